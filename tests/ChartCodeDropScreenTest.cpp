@@ -1,7 +1,11 @@
 // Screen 0501 against the double: a code dragged from another program and dropped on the
 // chart is confirmed by the user and shown on the chart as a comparison with its bars from
-// the double; a text that names no code changes nothing.
+// the double; a text that names no code changes nothing. The task bar's chart-type marks
+// follow the frame into its overlap kind.
 #include "ChartScreenSupport.h"
+#include "ChartTaskAllBar.h"
+
+#include "ChartHost/ChartCtrl.h"
 
 #include "ChartDataStore/ObjectIndex.h"
 #include "ChartKernel/PacketMemory.h"
@@ -44,6 +48,10 @@ TEST(ChartCodeDrop, ACodeDroppedFromAnotherProgramIsComparedOnTheChart)
     if (HasFatalFailure())
         return;
     ASSERT_FALSE(s.pane->GetCompareSubObject(0));
+    CChartTaskAllBar* bar = static_cast<CChartCtrl*>(s.chart)->GetTaskBar();
+    ASSERT_TRUE(bar);
+    constexpr int kOverlapKind = 3;
+    EXPECT_NE(bar->ChildView().m_nPriceKind, kOverlapKind);
     // The screen takes input once it has its answers.
     ASSERT_TRUE(WaitUntil([&] { return s.widget->isEnabled(); }));
 
@@ -61,6 +69,9 @@ TEST(ChartCodeDrop, ACodeDroppedFromAnotherProgramIsComparedOnTheChart)
         return vnm && vnm->GetObjPacketCount(0, PDT_CLOSE) > 0;
     }, 15000)) << terminal.sample.serverLines.join(u'\n').toStdString();
     EXPECT_FALSE(s.pane->GetCompareSubObject(1)) << "only the first code is taken";
+    // The frame turned into an overlap chart; the task bar's rows mark that kind now.
+    EXPECT_EQ(s.pane->GetPriceKind(), kOverlapKind);
+    EXPECT_EQ(bar->ChildView().m_nPriceKind, kOverlapKind);
 }
 
 } // namespace

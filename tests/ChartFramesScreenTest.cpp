@@ -13,8 +13,11 @@
 
 #include <QDir>
 
+#include "platform/DlgCtrlId.h"
 #include "platform/Sound.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
@@ -291,4 +294,52 @@ TEST(ChartFrames, TheSaveDrawingsButtonWritesTheFocusedFramesLinesToTheItemsFile
     ASSERT_TRUE(WaitUntil([&] { return drawingFiles() == 1; }, 5000)) << "no drawing file written in " << folder.path().toStdString();
     clearAndReload();
     EXPECT_TRUE(WaitUntil([&] { return price->m_arrTool.size() == 1; }, 5000)) << "the saved line did not come back";
+}
+
+// A frame dragged by its title bar onto another frame changes places with it; dropped back
+// on itself it stays.
+TEST(ChartFrames, ATitleBarDraggedOntoAnotherFrameSwapsTheTwo)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartFrames(terminal, s);
+    if (HasFatalFailure())
+        return;
+    QWidget* box = s.control->GetCtrlWindow();
+    QList<CChartTitleBar*> bars;
+    ASSERT_TRUE(WaitUntil([&] { return (bars = TitleBars(box)).size() == 4; }, 5000));
+    // The screen takes input once it has its answers.
+    ASSERT_TRUE(WaitUntil([&] { return bars[0]->isEnabled(); }, 15000));
+    int ids[4];
+    for (int i = 0; i < 4; ++i)
+        ids[i] = s.chart->GetChartID(i);
+    const QRect firstPlace = bars[0]->parentWidget()->geometry();
+
+    // Press on the first title bar, move with the button held, release over a frame.
+    const auto drag = [](CChartTitleBar* bar, QWidget* onto) {
+        const QPoint from = bar->rect().center();
+        const QPoint to = onto->mapToGlobal(onto->rect().center());
+        QMouseEvent press(QEvent::MouseButtonPress, from, bar->mapToGlobal(from), Qt::LeftButton, Qt::LeftButton, {});
+        QApplication::sendEvent(bar, &press);
+        QMouseEvent move(QEvent::MouseMove, bar->mapFromGlobal(to), to, Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(bar, &move);
+        QMouseEvent release(QEvent::MouseButtonRelease, bar->mapFromGlobal(to), to, Qt::LeftButton, Qt::NoButton, {});
+        QApplication::sendEvent(bar, &release);
+    };
+    drag(bars[0], bars[0]->parentWidget());
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(s.chart->GetChartID(i), ids[i]) << i;
+
+    drag(bars[0], bars[3]->parentWidget());
+    EXPECT_EQ(s.chart->GetChartID(0), ids[3]);
+    EXPECT_EQ(s.chart->GetChartID(3), ids[0]);
+    EXPECT_EQ(s.chart->GetChartID(1), ids[1]);
+    EXPECT_EQ(s.chart->GetChartID(2), ids[2]);
+    // The last frame now lies in the first place under the first title, and the other way round.
+    ASSERT_TRUE(WaitUntil([&] {
+        bars = TitleBars(box);
+        return bars.size() == 4 && bars[0]->parentWidget()->geometry() == firstPlace;
+    }, 5000));
+    EXPECT_EQ(GetDlgCtrlID(bars[0]->parentWidget()), ids[3]);
+    EXPECT_EQ(GetDlgCtrlID(bars[3]->parentWidget()), ids[0]);
 }

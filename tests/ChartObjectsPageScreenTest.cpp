@@ -21,6 +21,7 @@
 #include "ChartWidgets/LineStyleComboBox.h"
 #include "ChartWidgets/LineThickComboBox.h"
 #include "ChartWidgets/OddColorListCtrl.h"
+#include "platform/MessageBox.h"
 #include "platform/Paths.h"
 
 #include <QAbstractButton>

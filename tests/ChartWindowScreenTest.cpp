@@ -8,6 +8,7 @@
 
 #include "ChartDialogs/DataWizardDlg.h"
 #include "ChartDialogs/DataWizardIds.h"
+#include "ChartDialogs/MessageDlg.h"
 #include "ChartDialogs/PropertyBASE.h"
 #include "ChartDialogs/ToolKinds.h"
 #include "ChartHost/ChartCtrl.h"
@@ -30,6 +31,7 @@
 #include "UserToolLists.h"
 #include "UserToolWizardDlg.h"
 #include "platform/Paths.h"
+#include "platform/Profile.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -380,6 +382,23 @@ TEST(ChartWindow, TheMoreDataButtonLoadsOlderBars)
     ASSERT_TRUE(WaitUntil([&] { return s.chart->GetPacketTotSize(frame) > total; }, 15000))
         << "no older bars: " << s.chart->GetPacketTotSize(frame);
     EXPECT_LT(s.chart->GetStartDateTime(frame, 0, 0), oldest) << "the new bars are not older than the first";
+
+    // The screen's limit on the bars of one chart ("MainProperty.inf", FASTMODE MaxData),
+    // reached: the next press tells the trader and asks for nothing.
+    const QString settings = GetPath_Local(s.chart->GetPathChtUser(), QStringLiteral("0503"))
+                             + QStringLiteral("MainProperty.inf");
+    ASSERT_TRUE(WritePrivateProfileString(QStringLiteral("FASTMODE"), QStringLiteral("MaxData"), QStringLiteral("1"),
+                                          settings));
+    const int loaded = s.chart->GetPacketTotSize(frame);
+    QTest::mouseClick(more, Qt::LeftButton, {}, QPoint(5, 5));
+    const QString refusal = QStringLiteral("최대 데이터 갯수인 1를 초과 할수 없습니다");
+    EXPECT_TRUE(WaitUntil([&] {
+        for (CMessageDlg* message : control->findChildren<CMessageDlg*>())
+            if (message->isVisible() && message->GetMessage() == refusal)
+                return true;
+        return false;
+    }, 5000)) << "the limit was not told";
+    EXPECT_EQ(s.chart->GetPacketTotSize(frame), loaded);
 }
 
 // "스크롤위치 수치표현" on the compact chart, once applied: the mouse moving over the chart

@@ -41,3 +41,9 @@ void CChartCtrl::DeleteAllStaticGDI()
 {
     chart_host::ReleaseStaticGdiIfNoControl();
 }
+
+void CChartCtrl::SetWarningStatusOnTitlebar(int frameId, QString text)
+{
+    if (ChartFrame* frame = GetChartManger(frameId))
+        frame->ShowWarningStatus(text);
+}

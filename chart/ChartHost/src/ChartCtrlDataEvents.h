@@ -217,7 +217,10 @@ template <class Interface> LRESULT CChartCtrlBase<Interface>::OnChartDataEvent(W
         cur.nQueryType = req.nQueryType;
         if ((m_nChartNavigate == 1 || m_nChartNavigate == 2) && event == 30)
             notify(frameId, CHART_HOST_FRAME_RELEASE, oldCode.c_str());
-        wnd->StartRequestCode(cur.strCode, cur.strName, cur.nMarket, cur.nGubun, 1, 1, IsGraph ? -1 : cur.nEventValue);
+        // The event goes along as the drawings flag: only the frame's own request (1) swaps
+        // the item's drawings; a range request (30) keeps them.
+        wnd->StartRequestCode(cur.strCode, cur.strName, cur.nMarket, cur.nGubun, event, 1,
+                              IsGraph ? -1 : cur.nEventValue);
         notify(frameId, WORD(forwarded), &cur);
         return event == 1 ? title(frame, cur) : 1;
     }

@@ -11,7 +11,7 @@
 #include "ChartHostLog.h"
 #include "ChartScreenPoint.h"
 
-#include <QApplication>
+#include "platform/Sound.h"
 
 template <class Interface> LRESULT CChartCtrlBase<Interface>::OnDataDropEvent(WPARAM wParam, LPARAM lParam)
 {
@@ -62,7 +62,7 @@ template <class Interface> LRESULT CChartCtrlBase<Interface>::OnDataDropEvent(WP
     }
     if (window->CheckOverlapCode(drop.code, drop.market) == 1) {
         DisplayUserMessage(QStringLiteral("이미 존재하는 종목입니다"), 1000);
-        QApplication::beep();
+        MessageBeep(0xFFFFFFFF);
         return -1;
     }
     tagCommRequest request = window->GetCommRequest(1, 0, 0);

@@ -19,7 +19,6 @@
 
 #include "platform/Sound.h"
 
-#include <QRegion>
 
 namespace chart_host_events {
 
@@ -103,14 +102,13 @@ template <class Interface> LRESULT CChartCtrlBase<Interface>::OnChartObsEvent(WP
             }
             ChartFrame* frame = m_arChartManager[rule.nChartIndex];
             ChartFrameWindow* window = frame ? frame->GetChartWnd() : nullptr;
-            CBasicBlock* pane = window ? window->GetBasicBlock() : nullptr;
-            if (!pane)
+            if (!window)
                 continue;
             frame->SetEventObserveStatus(1);
             // The pane names its frame in the notices it sends.
-            pane->SetChartFrameName(frame->GetChartTitle());
-            pane->SetEventHistoryOrder(set->nEventOrder);
-            pane->AddEventHistoryData(rule);
+            window->SetChartFrameName(frame->GetChartTitle());
+            window->SetEventHistoryOrder(set->nEventOrder);
+            window->AddEventHistoryData(rule);
             if (auto* widget = dynamic_cast<QWidget*>(window))
                 ::SendMessage(WindowFromObject(widget), WM_SIZE, 0, 0x10001);
         }
@@ -141,13 +139,10 @@ template <class Interface> LRESULT CChartCtrlBase<Interface>::OnChartObsEvent(WP
         if (!window)
             continue;
         m_pEventBar->AddFrameName(frame->GetChartTitle());
-        CBasicBlock* pane = window->GetBasicBlock();
-        if (!pane)
-            continue;
         if (i == 0)
-            set.nEventOrder = pane->GetEventHistoryOrder();
-        for (int k = 0; k < pane->GetEventHistorySize(); ++k) {
-            tagEventHistoryInfo rule = pane->GetEventHistoryData(k);
+            set.nEventOrder = window->GetEventHistoryOrder();
+        for (int k = 0; k < window->GetEventHistorySize(); ++k) {
+            tagEventHistoryInfo rule = window->GetEventHistoryData(k);
             rule.nChartIndex = i;
             set.arEventHistory.append(rule);
         }
@@ -178,8 +173,8 @@ template <class Interface> void CChartCtrlBase<Interface>::DisplayUserMessage(co
 {
     // Every message also goes to the log, shown or not.
     qCWarning(lcChartHost).noquote() << text;
-    // A control nobody can see shows nothing.
-    if (!isVisible() || visibleRegion().isEmpty() || width() <= 0 || height() <= 0)
+    // A control nobody can see shows nothing; its frames covering it do not hide it.
+    if (!OwnerCanBeSeen(this))
         return;
     if (!EnsureTimedMessageWindow(m_pMessageDlg, this))
         return;

@@ -154,34 +154,20 @@ template <class Interface> void CChartCtrlBase<Interface>::ChangeMultiPeriodInfo
 
 template <class Interface> double CChartCtrlBase<Interface>::GetTooltipDate(int frameId, int exact)
 {
-    CBasicBlock* pane = FramePane(frameId);
-    const int index = GetTooltipIndex(frameId, exact);
-    const CPacketMemory* prices = pane ? pane->GetPacket(ENPacketMemoryType(0)) : nullptr;
-    if (!prices || index < 0 || index >= prices->GetPacketSize())
-        return DBL_MAX;
-    return prices->GetValue(PDT_DATETIME, index);
+    ChartFrameWindow* window = FrameWindow(frameId);
+    return window ? window->GetTooltipDate(exact) : DBL_MAX;
 }
 
 template <class Interface> int CChartCtrlBase<Interface>::GetTooltipIndex(int frameId, int exact)
 {
-    CBasicBlock* pane = FramePane(frameId);
-    if (!pane || !pane->GetBlockChain())
-        return -1;
-    const int index = pane->GetBlockChain()->GetToolTipDataIndex();
-    // The tip's index counts from one past the bar unless the exact place is asked for.
-    return exact == 0 ? index - 1 : index;
+    ChartFrameWindow* window = FrameWindow(frameId);
+    return window ? window->GetTooltipIndex(exact) : -1;
 }
 
 template <class Interface> int CChartCtrlBase<Interface>::SetForceTextTooltip(int frameId)
 {
-    CBasicBlock* pane = FramePane(frameId);
-    if (!pane || !pane->GetBlockChain())
-        return 0;
-    // The text tip takes the data tool tip's place.
-    if (ChartFrameWindow* window = FrameWindow(frameId))
-        window->ChangeShowDataToolTipDlg(0);
-    pane->GetBlockChain()->ShowForceToolTipWnd();
-    return 1;
+    ChartFrameWindow* window = FrameWindow(frameId);
+    return window ? window->SetForceTextTooltip() : 0;
 }
 
 // ===== A frame's bars by position

@@ -11,6 +11,7 @@
 #include "ChartHostLog.h"
 #include "ChartKeys.h"
 #include "ChartScreenPoint.h"
+#include "ChartTaskAllBar.h"
 
 #include "platform/DlgCtrlId.h"
 #include "platform/Window.h"
@@ -101,10 +102,12 @@ template <class Interface> LRESULT CChartCtrlBase<Interface>::OnMsgCtrlEvent(WPA
         break;
     }
     case 26:
-        // The tool bar's buttons follow the focused frame; the task bar repaints with its own bar.
+        // The bars follow a frame whose kinds changed: the tool bar's buttons, and the task
+        // bar's chart-type marks, read again from the frame it already shows.
         if (m_pToolBar)
             m_pToolBar->ResetBtnStatus(-1);
-        update();
+        if (m_pTaskBar)
+            m_pTaskBar->ChangeFrameWnd(nullptr, 1);
         break;
     default:
         break;

@@ -163,7 +163,7 @@ template <class Interface> void CChartCtrlBase<Interface>::DestroyFrame(ChartFra
 
 template <class Interface> LRESULT CChartCtrlBase<Interface>::NotifyHost(int frameId, WORD code, LPARAM lParam)
 {
-    HWND host = WindowFromObject(m_pParentWnd);
+    const HWND host = HostHwnd();
     if (!host)
         return 0;
     return ::SendMessage(host, WM_CHART_HOST_NOTIFY, ChartHostWParam(frameId, code), lParam);

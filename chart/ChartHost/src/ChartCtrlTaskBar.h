@@ -19,7 +19,7 @@
 
 #include "platform/Window.h"
 
-template <class Interface> HWND CChartCtrlBase<Interface>::GetTaskHostHwnd() { return WindowFromObject(m_pParentWnd); }
+template <class Interface> HWND CChartCtrlBase<Interface>::GetTaskHostHwnd() { return HostHwnd(); }
 
 template <class Interface> void CChartCtrlBase<Interface>::InitTaskFolderPage()
 {

@@ -214,7 +214,7 @@ template <class Interface> void CChartCtrlBase<Interface>::ChangeFUNCToolType(in
         OnImpFrameResize(11, IsGraph ? 15 : 0);
         return;
     case kMoreData:
-        if (const HWND host = WindowFromObject(m_pParentWnd))
+        if (const HWND host = HostHwnd())
             ::PostMessage(host, WM_CHART_HOST_NOTIFY, kHostMoreData, 0);
         return;
     case kAutoScroll:

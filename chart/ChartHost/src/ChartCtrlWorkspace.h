@@ -271,7 +271,7 @@ template <class Interface> void CChartCtrlBase<Interface>::ApplyTotProperty()
         m_nChartNavigate = m_nChartNavigateNow = tot.m_navigateType;
         tagCommRequest request;
         request.nContinueState = tot.m_navigateType;
-        if (HWND host = WindowFromObject(m_pParentWnd))
+        if (HWND host = HostHwnd())
             ::SendMessage(host, WM_CHART_HOST_NAVIGATE, kNavigateChanged, reinterpret_cast<LPARAM>(&request));
     }
     m_bChartFrameMax = tot.m_frameMaximized;

@@ -88,7 +88,7 @@ public:
     QString GetChartTitle() const override;
     // The title bar's item and period ("%d%s", the unit alone for a negative value).
     void SetCodePeriodValue(const QString& code, const QString& name, int periodType, int periodValue);
-    void ShowWarningStatus(const QString& text);
+    void ShowWarningStatus(const QString& text) override;
     // The title bar's event-watch state; the bar repaints when it changed (result 1), -1
     // without a title bar.
     int SetEventObserveStatus(int status) override;

@@ -1172,6 +1172,12 @@ public:
     int PreTranslateKeyMessage(MSG* message);
     // ChartFrameWindow: the focused frame's key from the control.
     void DoTranslateMessage(MSG* message) override;
+    // ChartFrameWindow: the main pane's answer, 1 when the object's logic file is the user's.
+    int GetSystemChartObj(int kind, const QString& name) override;
+    // ChartFrameWindow: the bar under the data tool tip, and the forced text tip.
+    int GetTooltipIndex(int exact) override;
+    double GetTooltipDate(int exact) override;
+    int SetForceTextTooltip() override;
     // A scroll code and position for the chart area; a linked frame of a synchronised
     // control tells the control (ChartWndViewSync.cpp). 0.
     LRESULT OnChartHScroll(WPARAM code, LPARAM position);
@@ -1459,6 +1465,9 @@ public:
     tagEventHistoryInfo GetEventHistoryData(int index) override;
     void SetEventHistoryOrder(int order) override;
     void AddEventHistoryData(const tagEventHistoryInfo& rule) override;
+    void SetChartFrameName(const QString& title) override;
+    // The rules the pane watches, all dropped.
+    void InitEventHistoryData() override;
     // "<name>.sap" of the save folder: a chart without drawings leaves none; a read
     // replaces the drawings (a missing file leaves the chart without any).
     void SaveANALToolsFile(const QString& strName) override;

@@ -460,3 +460,25 @@ void CChartWnd::RefreshDataToolTip(int mode, int delta)
     if (!tip.isVisible())
         ChangeShowDataToolTipDlg(1);
 }
+
+int CChartWnd::GetTooltipIndex(int exact)
+{
+    return exact == 0 ? m_nSelBarIndex - 1 : m_nSelBarIndex;
+}
+
+double CChartWnd::GetTooltipDate(int exact)
+{
+    const int index = GetTooltipIndex(exact);
+    const CPacketMemory* prices = m_pBasicBlock ? m_pBasicBlock->GetPacket(ENPacketMemoryType(0)) : nullptr;
+    if (!prices || index < 0 || index >= prices->GetPacketSize())
+        return DBL_MAX;
+    return prices->GetValue(PDT_DATETIME, index);
+}
+
+int CChartWnd::SetForceTextTooltip()
+{
+    ChangeShowDataToolTipDlg(0);
+    if (m_pBlockChain)
+        m_pBlockChain->ShowForceToolTipWnd();
+    return 1;
+}

@@ -9,6 +9,8 @@
 #include "ChartHostLog.h"
 #include "ChartScreenPoint.h"
 
+#include "ChartPaint/BasicBlock.h"
+
 #include <QFileInfo>
 
 void CChartWnd::DoDropEvent(const QString& text, const QPoint& screen)
@@ -63,4 +65,9 @@ LRESULT CChartWnd::OnDataDropEvent(WPARAM, LPARAM lParam)
     const QPoint centre = mapToGlobal(rect().center());
     SendToControl(WM_CHART_DATA_DROP, WPARAM(chart_host::PackScreenPoint(centre)), reinterpret_cast<LPARAM>(item.utf16()));
     return 1;
+}
+
+int CChartWnd::GetSystemChartObj(int kind, const QString& name)
+{
+    return m_pBasicBlock ? m_pBasicBlock->GetSystemChartObj(ENObjectKindType(kind), name) : 0;
 }

@@ -133,3 +133,15 @@ void CChartWnd::AddEventHistoryData(const tagEventHistoryInfo& rule)
     if (m_pBasicBlock)
         m_pBasicBlock->AddEventHistoryData(rule);
 }
+
+void CChartWnd::InitEventHistoryData()
+{
+    if (m_pBasicBlock)
+        m_pBasicBlock->InitEventHistoryData();
+}
+
+void CChartWnd::SetChartFrameName(const QString& title)
+{
+    if (m_pBasicBlock)
+        m_pBasicBlock->SetChartFrameName(title);
+}

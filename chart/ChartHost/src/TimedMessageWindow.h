@@ -19,6 +19,23 @@ inline CMessageDlg* EnsureTimedMessageWindow(CMessageDlg*& window, QWidget* owne
     return window;
 }
 
+// Whether a user can see some of the owner: shown, with a size, and not cut away whole by the
+// edges of the windows it lies in. What covers it from inside (its own frames and bars) does
+// not count: a message is shown over them.
+inline bool OwnerCanBeSeen(const QWidget* owner)
+{
+    if (!owner || !owner->isVisible() || owner->width() <= 0 || owner->height() <= 0)
+        return false;
+    QRect area = owner->rect();
+    for (const QWidget* inner = owner; !inner->isWindow() && inner->parentWidget(); inner = inner->parentWidget()) {
+        area.translate(inner->pos());
+        area &= inner->parentWidget()->rect();
+        if (area.isEmpty())
+            return false;
+    }
+    return !owner->window()->isMinimized();
+}
+
 // Stops and hides the window when it is up.
 inline void HideTimedMessageWindow(CMessageDlg& window)
 {

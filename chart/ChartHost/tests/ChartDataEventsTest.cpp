@@ -111,6 +111,8 @@ TEST_F(ChartDataEvents, RequestsPassedOnMergeTheRecordIntoTheFramesRequest)
         int event, low, period;
         QStringList notices;
         std::function<void(const tagCommRequest&)> check;
+        // The item starts the frame of the notices makes (the event itself as the first value).
+        QStringList starts;
     };
     const Case cases[] = {
         {"a comparison item on a tick chart asks for the open range", 2, 101, PPT_TICK, {"101:3"},
@@ -135,12 +137,14 @@ TEST_F(ChartDataEvents, RequestsPassedOnMergeTheRecordIntoTheFramesRequest)
          [](const tagCommRequest& r) {
              EXPECT_EQ(r.strCode, QStringLiteral("NEW"));
              EXPECT_EQ(r.dStartDate[PPT_DAY], 20240101);
-         }},
+         },
+         {"start NEW 30 1 -1"}},
         {"an item for the focused frame starts it and asks under the forwarded code", 1, 3, PPT_DAY, {"100:3"},
          [](const tagCommRequest& r) {
              EXPECT_EQ(r.strCode, QStringLiteral("NEW"));
              EXPECT_EQ(r.nTot[PPT_DAY], 77);
-         }},
+         },
+         {"start NEW 1 1 -1"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -151,8 +155,10 @@ TEST_F(ChartDataEvents, RequestsPassedOnMergeTheRecordIntoTheFramesRequest)
         req.nQueryType = 9;
         EXPECT_EQ(Send(chart, c.event, c.low, &req), 1);
         EXPECT_EQ(Notices(), c.notices);
-        if (!host.notices.isEmpty())
+        if (!host.notices.isEmpty()) {
             c.check(host.notices.last().request);
+            EXPECT_EQ(Frame(host.notices.last().frameId)->window.calls.filter(QStringLiteral("start ")), c.starts);
+        }
         TearDown();
         m_chart = nullptr;
     }

@@ -1,6 +1,7 @@
 // The host's direct data operations through a real chart control down to the frame's chart
 // window, its main pane and its chart area.
 #include "ChartManager.h"
+#include "ChartTitleBar.h"
 #include "ChartWnd.h"
 #include "ControlFixture.h"
 
@@ -8,6 +9,15 @@
 #include "ChartPaint/BlockChain.h"
 
 #include "ChartKernel/PacketMemory.h"
+
+#include "ChartDialogs/ItemLibrary.h"
+
+#include "platform/Paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -94,6 +104,70 @@ TEST_F(ChartFrameData, ValuesTheHostSetsReachTheFrameAndItsPane)
     wnd->InitCalcChart(0, 120, 120, 0);
     EXPECT_EQ(ctrl->SetPacketViewSize(kFrame, 200), 120);
     EXPECT_EQ(ctrl->GetPacketViewSize(kFrame), 200);
+}
+
+// A warning for a frame shows on its title bar (its own text beside the title); another id
+// changes no frame.
+TEST_F(ChartFrameData, AWarningGoesOntoTheTitleBarOfItsFrameOnly)
+{
+    auto* manager = dynamic_cast<CChartManager*>(static_cast<CChartCtrl*>(ctrl)->GetChartManger(kFrame));
+    ASSERT_TRUE(manager && manager->GetTitleBar());
+    CChartTitleBar* bar = manager->GetTitleBar();
+    auto* chart = static_cast<CChartCtrl*>(ctrl);
+    const QString warning = QStringLiteral("시세지연");
+    chart->SetWarningStatusOnTitlebar(kFrame + 7, warning);
+    EXPECT_TRUE(bar->GetWarningText().isEmpty());
+    chart->SetWarningStatusOnTitlebar(kFrame, warning);
+    EXPECT_EQ(bar->GetWarningText(), warning);
+    chart->SetWarningStatusOnTitlebar(kFrame, QString());
+    EXPECT_TRUE(bar->GetWarningText().isEmpty());
+}
+
+// The bar the pane names under the pointer (its request 10) is what the host reads back as
+// the tool tip's bar, exact or one before; a frame id no frame has gives the no-frame values.
+TEST_F(ChartFrameData, TheToolTipsBarAndItsDateComeFromTheFramesWindow)
+{
+    ASSERT_NE(wnd, nullptr);
+    AddBars(10);
+    EXPECT_EQ(ctrl->GetTooltipIndex(kFrame, 1), -1);
+    EXPECT_EQ(ctrl->GetTooltipDate(kFrame, 1), DBL_MAX);
+    wnd->OnChartPaneRequest(10, 4);
+    EXPECT_EQ(ctrl->GetTooltipIndex(kFrame, 1), 4);
+    EXPECT_EQ(ctrl->GetTooltipIndex(kFrame, 0), 3);
+    EXPECT_EQ(ctrl->GetTooltipDate(kFrame, 1), 20250105.0);
+    EXPECT_EQ(ctrl->GetTooltipDate(kFrame, 0), 20250104.0);
+    EXPECT_EQ(ctrl->SetForceTextTooltip(kFrame), 1);
+    // The pointer left the bars.
+    wnd->OnChartPaneRequest(10, -1);
+    EXPECT_EQ(ctrl->GetTooltipIndex(kFrame, 1), -1);
+    for (const int other : {kFrame + 5, -1}) {
+        EXPECT_EQ(ctrl->GetTooltipIndex(other, 1), -1);
+        EXPECT_EQ(ctrl->GetTooltipDate(other, 1), DBL_MAX);
+        EXPECT_EQ(ctrl->SetForceTextTooltip(other), 0);
+    }
+}
+
+// What a drop asks the frame's window of a dropped signal: 1 when its logic file is the
+// user's own, so that the pane loads it from the user's folder.
+TEST_F(ChartFrameData, TheFramesWindowSaysWhetherADroppedObjectIsTheUsers)
+{
+    ASSERT_NE(wnd, nullptr);
+    QTemporaryDir sys, user;
+    ASSERT_TRUE(sys.isValid() && user.isValid());
+    pane->SetPathChtSys(sys.path() + QLatin1Char('/'));
+    pane->SetPathChtUser(user.path() + QLatin1Char('/'));
+    constexpr int kSignal = 9;
+    const QString file = ResolvePath(CItemLibrary(pane->GetPathChtSys(), pane->GetPathChtUser())
+                                         .ItemFile(kSignal, QStringLiteral("MySignal"), 1));
+    ASSERT_FALSE(file.isEmpty());
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()));
+    QFile logic(file);
+    ASSERT_TRUE(logic.open(QIODevice::WriteOnly));
+    logic.write("logic");
+    logic.close();
+    ChartFrameWindow* frameWindow = wnd;
+    EXPECT_EQ(frameWindow->GetSystemChartObj(kSignal, QStringLiteral("MySignal")), 1);
+    EXPECT_EQ(frameWindow->GetSystemChartObj(kSignal, QStringLiteral("Other")), 0);
 }
 
 TEST_F(ChartFrameData, APeriodTypeOutsideTheNineIsIgnoredAndLogged)

@@ -1,6 +1,7 @@
 #include "ControlFixture.h"
 
 #include "ChartKernel/ChartMessages.h"
+#include "platform/Sound.h"
 
 #include <QCursor>
 
@@ -152,10 +153,15 @@ TEST_F(ChartDrop, AnItemIsRequestedAsAComparisonOnceAndForeignFramesAreIgnored)
     EXPECT_EQ(requests[0].request.nQueryType, 2);
     EXPECT_TRUE(Frame(102)->window.calls.contains(QStringLiteral("start 005930 1 0 -1")));
 
-    // Shown already: nothing is asked for.
+    // Shown already: the standard beep, nothing is asked for.
     host.notices.clear();
     Frame(101)->window.overlapCodes = {QStringLiteral("005930/1")};
-    EXPECT_EQ(Drop(101, u"[Chart]005930@삼성전자@1@3@"), -1);
+    {
+        CSoundRecorder sounds;
+        EXPECT_EQ(Drop(101, u"[Chart]005930@삼성전자@1@3@"), -1);
+        ASSERT_EQ(sounds.BeepCount(), 1);
+        EXPECT_EQ(sounds.Requests()[0].beepType, 0xFFFFFFFFu);
+    }
     EXPECT_TRUE(host.Of(CHART_HOST_REQUEST).isEmpty());
 
     // Texts from elsewhere: no item, frames outside the list, a point outside every frame.

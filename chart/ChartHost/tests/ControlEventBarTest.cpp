@@ -5,11 +5,14 @@
 #include "ControlFixture.h"
 
 #include "ChartEventBar.h"
+#include "ChartManager.h"
+#include "ChartTitleBar.h"
 #include "EventAlarmDlg.h"
 
 #include "ChartDialogs/MessageDlg.h"
 #include "ChartKernel/ChartMessages.h"
 #include "ChartKernel/EventHistoryInfo.h"
+#include "ChartPaint/BasicBlock.h"
 #include "ChartWidgets/OddColorListCtrl.h"
 
 #include "platform/Sound.h"
@@ -206,6 +209,48 @@ TEST_F(ControlEventBarFrames, TheRuleDialogsChartWindowFollowsTheFocusedFrame)
     chart->SetCurrentChartIndex(1);
     ASSERT_NE(ChartWindowOf(101), nullptr);
     EXPECT_EQ(bar->m_pChartWnd, ChartWindowOf(101));
+}
+
+// Rules applied for the second frame reach its chart window's pane with the frame's title
+// and the dialog's order; the event bar's rebuild collects them back under that frame's index.
+TEST_F(ControlEventBarFrames, AppliedRulesReachTheFramesPaneAndComeBackInTheRebuild)
+{
+    chart->AddChartFrame(0);
+    SendMessage(chart->GetSafeHwnd(), WM_CHART_BAR_RESIZE, 4, 1);
+    ASSERT_NE(chart->GetEventBar(), nullptr);
+    ChartFrame* second = chart->GetChartManger(101);
+    ASSERT_TRUE(second && second->GetChartWnd() && second->GetChartWnd()->GetBasicBlock());
+    CBasicBlock* pane = second->GetChartWnd()->GetBasicBlock();
+    second->SetChartTitle(QStringLiteral("VIC 일"));
+    tagEventHistoryCate set;
+    set.nEventOrder = 7;
+    for (int kind : {52, 53}) {
+        tagEventHistoryInfo rule;
+        rule.nChartIndex = 1;
+        rule.nEventKind = kind;
+        set.arEventHistory.append(rule);
+    }
+    EXPECT_EQ(SendMessage(chart->GetSafeHwnd(), WM_CHART_OBS_EVENT, 4, LPARAM(&set)), 0);
+    EXPECT_EQ(pane->GetEventHistorySize(), 2);
+    EXPECT_EQ(pane->GetEventHistoryOrder(), 7);
+    EXPECT_EQ(pane->GetChartFrameName(), second->GetChartTitle());
+    // The watched frame's title bar offers its stop button; the other frame's does not.
+    auto* watched = dynamic_cast<CChartManager*>(second);
+    auto* other = dynamic_cast<CChartManager*>(chart->GetChartManger(100));
+    ASSERT_TRUE(watched && watched->GetTitleBar() && other && other->GetTitleBar());
+    EXPECT_FALSE(watched->GetTitleBar()->StopButton()->isHidden());
+    EXPECT_TRUE(other->GetTitleBar()->StopButton()->isHidden());
+    // Applied again, the rules replace the frame's earlier ones.
+    EXPECT_EQ(SendMessage(chart->GetSafeHwnd(), WM_CHART_OBS_EVENT, 4, LPARAM(&set)), 0);
+    EXPECT_EQ(pane->GetEventHistorySize(), 2);
+
+    EXPECT_EQ(SendMessage(chart->GetSafeHwnd(), WM_CHART_OBS_EVENT, 3, 0), 1);
+    const tagEventHistoryCate& collected = chart->GetEventBar()->m_EventCate;
+    ASSERT_EQ(collected.arEventHistory.size(), 2);
+    EXPECT_EQ(collected.arEventHistory[0].nEventKind, 52);
+    EXPECT_EQ(collected.arEventHistory[1].nEventKind, 53);
+    for (const tagEventHistoryInfo& rule : collected.arEventHistory)
+        EXPECT_EQ(rule.nChartIndex, 1);
 }
 
 } // namespace

@@ -4,9 +4,12 @@
 
 #include "ChartCtrlMessageMap.h"
 
+#include "ChartDialogs/MessageDlg.h"
+
 #include "platform/WinMessages.h"
 
 #include <QApplication>
+#include <QTest>
 #include <QTimer>
 
 #include <vector>
@@ -78,6 +81,39 @@ TEST_F(GraphCtrlMessages, TheHostChannelAndItsOtherName)
     EXPECT_EQ(ChartHostWParam(-1, 6), WPARAM(0xFFFF0006));
 }
 
+// The host is looked up at each notice: a control moved under another window tells that
+// window, and a control without a parent tells nobody.
+TEST_F(GraphCtrlMessages, NoticesGoToTheParentOfTheMoment)
+{
+    CChartCtrl* chart = MakeChart();
+    ASSERT_TRUE(chart);
+    chart->InitChartCtrl(0);
+    auto marketObject = [&] {
+        // Data event 35 for frame 100 passes its value on as notice 37.
+        ::SendMessage(chart->GetChartHandle(), WM_CHART_DATA_EVENT, (WPARAM(35) << 16) | 100, 7);
+    };
+    host.notices.clear();
+    marketObject();
+    ASSERT_EQ(host.notices.size(), 1);
+    EXPECT_EQ(host.notices[0].code, 37);
+
+    HostWindow other;
+    chart->setParent(&other);
+    host.notices.clear();
+    marketObject();
+    EXPECT_TRUE(host.notices.isEmpty());
+    ASSERT_EQ(other.notices.size(), 1);
+    EXPECT_EQ(other.notices[0].frameId, 100);
+    EXPECT_EQ(other.notices[0].lParam, 7);
+
+    chart->setParent(nullptr);
+    other.notices.clear();
+    marketObject();
+    EXPECT_TRUE(other.notices.isEmpty());
+    EXPECT_TRUE(host.notices.isEmpty());
+    chart->setParent(&host);
+}
+
 TEST_F(GraphCtrlMessages, TheGraphControlAnswersZeroToWhatOnlyTheChartControlHandles)
 {
     CChartCtrl* chart = MakeChart();
@@ -133,6 +169,41 @@ TEST_F(GraphCtrlMessages, ATimedMessageReachesTheUserThroughEitherControl)
     EXPECT_EQ(warnings.texts.count(QString::fromStdU16String(text)), 2);
     // No text: nothing to show.
     EXPECT_EQ(::SendMessage(graph->GetChartHandle(), WM_CHART_USER_MESSAGE, 1500, 0), -1);
+}
+
+// A control whose frames cover it whole still shows its message over them; a control that
+// cannot be seen (hidden, or moved out of its window) shows none.
+TEST_F(GraphCtrlMessages, AControlCoveredByItsFramesShowsItsMessageOverThem)
+{
+    host.resize(400, 300);
+    host.show();
+    CChartCtrl* chart = MakeChart();
+    ASSERT_TRUE(chart);
+    chart->setGeometry(0, 0, 400, 300);
+    chart->show();
+    QWidget cover(chart);
+    cover.setAutoFillBackground(true);
+    cover.setGeometry(chart->rect());
+    cover.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    const auto shown = [chart]() -> QString {
+        for (CMessageDlg* message : chart->findChildren<CMessageDlg*>())
+            if (message->isVisible())
+                return message->GetMessage();
+        return QString();
+    };
+    chart->DisplayUserMessage(QStringLiteral("이미 존재하는 종목입니다"), 1000);
+    EXPECT_EQ(shown(), QStringLiteral("이미 존재하는 종목입니다"));
+    chart->DisplayUserMessage(QString(), 1000);
+    EXPECT_EQ(shown(), QString());
+
+    chart->move(1000, 1000);
+    chart->DisplayUserMessage(QStringLiteral("A"), 1000);
+    EXPECT_EQ(shown(), QString());
+    chart->move(0, 0);
+    chart->hide();
+    chart->DisplayUserMessage(QStringLiteral("B"), 1000);
+    EXPECT_EQ(shown(), QString());
 }
 
 } // namespace

@@ -30,6 +30,10 @@ public:
     int OnDeleteChartGDIs();
     static void DeleteAllStaticGDI();
 
+    // The frame's title bar shows the text as its warning; nothing without that frame or
+    // its title bar.
+    void SetWarningStatusOnTitlebar(int frameId, QString text);
+
     // ===== Orders and intraday codes (ChartCtrlOrders.cpp).
     void ChangeOrderStatus(int status) { m_bOrderStatus = status; }
     int IsOrderStatus() const { return m_bOrderStatus; }

@@ -778,6 +778,7 @@ public:
     // A drop (0x82F): a title "[Frame]n" dropped on another frame swaps the two.
     LRESULT OnDataDropEvent(WPARAM wParam, LPARAM lParam);
     // A drop text the host hands to the current frame's window (ChartCtrlDrop.h).
+    // for outside callers: a chart host that takes a drag itself and hands its text on
     void DoDropEvent(QString text, CPoint screen);
     // The layout's messages of the window procedure; false for any other message.
     bool OnFrameLayoutMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
@@ -858,6 +859,8 @@ protected:
     ChartFrame* MakeFirstFrame(bool mini);
     // Message 0x827 to the host window.
     LRESULT NotifyHost(int frameId, WORD code, LPARAM lParam);
+    // The host is the control's parent window when a notice goes out (none: no host).
+    HWND HostHwnd() const { return WindowFromObject(parentWidget()); }
     // ----- The configuration frame's set-up and run (ChartCtrlProperty.h).
     void PrepareConfigMainFrame(CConfigMainFrameDlg& dialog, ENConfigProperty what, ChartFrameWindow* window,
                                 CProperty_BASE* chart);

@@ -133,6 +133,7 @@ public:
     virtual int GetMainFloatPoint(long frameId) = 0;
     // for outside callers: a chart host that sets the decimals of the date axis's values
     virtual void SetXLayerFloatPoint(long frameId, long value) = 0;
+    // for outside callers: a chart host that renames an object in a frame's title
     virtual void ChangeTitleName(int frameId, long mode, long block, long object, const QString& name) = 0;
     virtual void ChangeObjectCode(int frameId, long mode, long block, long object, const QString& code,
                                   const QString& name, int market, int division) = 0;
@@ -239,7 +240,9 @@ public:
     virtual void SetLinkFormMenu(int link) = 0;
     virtual void InitFormLinkInfo() = 0;
     virtual int AddFormLinkInfo(tagFormLinkInfo info) = 0;
+    // for outside callers: a chart host that takes back one of its screen links
     virtual int DelFormLinkInfo(int commandId) = 0;
+    // for outside callers: a chart host that renames one of its screen links (nothing changes)
     virtual int ChangeFormLinkInfo(int commandId, QString text) = 0;
     // Form menus: the settings menu (0) or the workspace menu (1) at a host client point.
     virtual void ShowFormMenu(int kind, CPoint point) = 0;
@@ -247,7 +250,9 @@ public:
     virtual int IsFrameSyncEvent() = 0;
     virtual void SetFrameSyncEvent(int sync) = 0;
     virtual void SetEachPeriodProperty(int each) = 0;
+    // for outside callers: a chart host that reads the bar under a frame's tool tip
     virtual double GetTooltipDate(int frameId, int exact) = 0;
+    // for outside callers: a chart host that reads the bar under a frame's tool tip
     virtual int GetTooltipIndex(int frameId, int exact) = 0;
     // for outside callers: a chart host that shows the chart's text tip at once
     virtual int SetForceTextTooltip(int frameId) = 0;
@@ -484,6 +489,7 @@ public:
     // for outside callers: an FX chart screen's host, for the task bar's FX item page
     virtual void SetFxItemList(QString list) = 0;
     virtual void CreateDirectoryW() = 0;
+    // for outside callers: a chart host that titles a frame itself
     virtual void ChangeChartTitle(int frameId, QString title, QString code, int periodType, int periodValue) = 0;
     virtual tagSIRegionData GetSIRegionData(int frameId) = 0;
     virtual void SetSI_DataRegion(int frameId, int back, int end, unsigned long colour, int style) = 0;
@@ -500,11 +506,15 @@ public:
     virtual void DoConfigPropertyBinding(ENConfigProperty what, QStringList& items) = 0;
     virtual void DoQueryEventComplete(int frameId, int a, int b, int c, int d, ENDataParsingType parsing, int e) = 0;
     virtual void DoQueryEventPrepare(int frameId, int a, int b, int c, int d) = 0;
+    // for outside callers: a chart host that switches a frame's mouse and key actions off
     virtual void InitDisableChartEvent(int frameId) = 0;
+    // for outside callers: a chart host that switches a frame's mouse and key actions off
     virtual int AddDisableChartEvent(int frameId, int event) = 0;
+    // for outside callers: a chart host that switches a frame's mouse and key actions off
     virtual int IsDisableChartEvent(int frameId, int event) = 0;
     virtual void SetMaxDataSize(int frameId, int count) = 0;
     virtual int GetMaxDataSize(int frameId) = 0;
+    // for outside callers: a chart host that hands a frame the keys it pre-translates itself
     virtual void DoTranslateMessage(int frameId, MSG* message) = 0;
     // Task bar lists: the watch-list and search groups and their items.
     // for outside callers: a chart host that gives the item-search page its results
@@ -529,7 +539,9 @@ public:
     virtual void SetTradeBuySelInfo(double a, double b, double c, double d, double e, double f) = 0;
     virtual int GetTradeBuySelInfo(double& a, double& b, double& c, double& d, double& e, double& f) = 0;
     virtual int GetTradeArray(int frameId, int list, QList<CTradeItem>& out) = 0;
+    // for outside callers: a chart host that adds texts to a frame's context menu
     virtual void AddFormMenuItem(int frameId, const QString& text) = 0;
+    // for outside callers: a chart host that takes texts out of a frame's context menu
     virtual void DelFormMenuItem(int frameId, const QString& text) = 0;
     virtual void SetEmptyFillDataType(int frameId, EnNADataFillType type) = 0;
     virtual void SetSysTrdUserAccept(int accept) = 0;

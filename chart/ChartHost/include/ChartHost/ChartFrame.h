@@ -281,6 +281,12 @@ public:
     virtual int GetSystemChartObj(int kind, const QString& name) { return 0; }
     // A key-down message the control hands to the focused frame's window: its key table.
     virtual void DoTranslateMessage(MSG* message) {}
+    // The bar under the data tool tip: its record index (one less unless exact is 1; -1
+    // with none) and that record's date-time (DBL_MAX with none).
+    virtual int GetTooltipIndex(int exact) { return -1; }
+    virtual double GetTooltipDate(int exact) { return DBL_MAX; }
+    // The chart area's text tip shown at once, the data tool-tip window hidden first: 1.
+    virtual int SetForceTextTooltip() { return 0; }
 
     // ===== Objects and tools through the control. The bodies below stand until the frame
     // window brings its own.
@@ -358,6 +364,8 @@ public:
     virtual tagEventHistoryInfo GetEventHistoryData(int index) { return tagEventHistoryInfo(); }
     virtual void SetEventHistoryOrder(int order) {}
     virtual void AddEventHistoryData(const tagEventHistoryInfo& rule) {}
+    // The frame's title as the main pane names its frame in the notices of fired rules.
+    virtual void SetChartFrameName(const QString& title) {}
     // Removes the user's template of that name; 1 when it was removed.
     virtual int DeleteChartTempl(const QString& name) { return 0; }
     // The drawings written to / read from the save folder's "<name>.sap" (a read replaces
@@ -446,6 +454,8 @@ public:
     virtual int SetEventObserveStatus(int status) { return -1; }
     // The frame's title made again from its item and period; empty without a title bar.
     virtual QString MakeChartTitle() { return QString(); }
+    // The title bar shows the text as its warning (empty: none) and repaints.
+    virtual void ShowWarningStatus(const QString& text) {}
 
     // ===== Layout. The frame keeps the tile the control last gave it (client coordinates
     // of the control) and its place as fractions of the control's client area.

@@ -66,11 +66,15 @@ public:
     virtual void SetBlockFontWeight(short frameId, int value) = 0;
     virtual void SetBlockFontItalic(short frameId, int value) = 0;
     virtual void SetRiseFallBaseType(int frameId, int value) = 0;
+    // for outside callers: a graph host that switches a frame's mouse and key actions off
     virtual void InitDisableChartEvent(int frameId) = 0;
+    // for outside callers: a graph host that switches a frame's mouse and key actions off
     virtual int AddDisableChartEvent(int frameId, int event) = 0;
+    // for outside callers: a graph host that switches a frame's mouse and key actions off
     virtual int IsDisableChartEvent(int frameId, int event) = 0;
     virtual void SetMaxDataSize(int frameId, int count) = 0;
     virtual int GetMaxDataSize(int frameId) = 0;
+    // for outside callers: a graph host that hands a frame the keys it pre-translates itself
     virtual void DoTranslateMessage(int frameId, MSG* message) = 0;
     virtual void SetVerticalXLayer(short frameId, int value) = 0;
     virtual void SetShowLabelText(short frameId, int value) = 0;
@@ -90,6 +94,7 @@ public:
     virtual void SetMainFloatPoint(long frameId, long value) = 0;
     // for outside callers: a chart host that sets the decimals of the date axis's values
     virtual void SetXLayerFloatPoint(long frameId, long value) = 0;
+    // for outside callers: a graph host that renames an object in a frame's title
     virtual void ChangeTitleName(int frameId, long mode, long block, long object, const QString& name) = 0;
     virtual void SetLineHideProperty(long frameId, long object, long block, long line, int hide) = 0;
     virtual void SetObjectFloatPoint(long frameId, long selector, long block, long object, long decimals) = 0;
