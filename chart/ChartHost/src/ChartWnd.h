@@ -102,6 +102,7 @@ public:
     int GetPacketTotSize(int kind) const;
     // The main price object's kind.
     int GetObjPriceType();
+    void SetObjPriceType(int kind) override;
     // The cycle chart's cycles for intraday (0-3) and daily (4-8) periods; 0 or less reads 2.
     int GetIntradayCycleCount() { return m_nIntradayCycle; }
     void SetIntradayCycleCount(int count) { m_nIntradayCycle = count; }
@@ -1283,6 +1284,10 @@ private:
 public:
     // The special price chart's calculation dialog over the main pane: 1.
     int CallCalcPriceDlg();
+    // The main pane's base-line dialog, modal over this window with a copy of the pane's
+    // base-line record; Apply and OK come back as WM_CHART_BASELINE_APPLY. 1, or 0 without a
+    // pane.
+    int CallNoticeLineDlg();
     // The owning control's window printed as a picture, landscape, with the print dialog.
     void PrintChart();
     // The selected drawing's property dialog (command 32772).
