@@ -233,3 +233,43 @@ TEST(ChartData, TheWatchOpensAtTheChartsCornerIsSizedAtItsEdgeAndClosesWithItsBo
 }
 
 } // namespace
+
+// On the frames screen the trader opens the chart's data grid, then switches the chart to
+// one-minute bars: once the double's minute bars are in, the open grid carries the new period in its
+// heading and a row for every minute bar.
+TEST(ChartData, AnOpenGridTakesTheBarsOfTheNextAnswer)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s, QStringLiteral("0504"), QStringLiteral("Chart Frames"));
+    if (HasFatalFailure())
+        return;
+    IFormCtrl* form = ScreenNo(*terminal.frame, QStringLiteral("0504"))->GetActiveForm();
+    ASSERT_TRUE(form);
+    s.window->ChangeShowDataGridDlg(1);
+    const QList<CDataGridDlg*> grids = s.widget->findChildren<CDataGridDlg*>();
+    ASSERT_EQ(grids.size(), 1);
+    ASSERT_TRUE(grids.first()->isVisible());
+    ASSERT_EQ(grids.first()->m_strPeriodText, QStringLiteral("1일"));
+    ClickFormButton(form, "minuteBars");
+    std::optional<ChartLine> line;
+    ASSERT_TRUE(WaitUntil([&] { return (line = DoublesChartLine(terminal.sample, QStringLiteral("2/1"))).has_value(); },
+                          15000));
+    const auto minuteGrid = [&]() -> CDataGridDlg* {
+        for (CDataGridDlg* grid : grids)
+            if (grid->isVisible() && grid->m_strPeriodText == QStringLiteral("1분"))
+                return grid;
+        return nullptr;
+    };
+    ASSERT_TRUE(WaitUntil([&] { return minuteGrid() && minuteGrid()->m_arrRows.size() >= line->rows; }, 15000))
+        << (minuteGrid() ? minuteGrid()->m_arrRows.size() : -1) << " rows for " << line->rows << " bars";
+    CDataGridDlg* grid = minuteGrid();
+    // Newest first: the top row is the newest minute bar's day and minute, the last row the
+    // oldest's.
+    const auto shown = [](double key) {
+        const QString k = QString::number(qint64(key));
+        return QStringLiteral("%1/%2/%3-%4:%5").arg(k.left(4), k.mid(4, 2), k.mid(6, 2), k.mid(8, 2), k.mid(10, 2));
+    };
+    EXPECT_TRUE(grid->m_arrRows.first().startsWith(shown(line->newest))) << grid->m_arrRows.first().toStdString();
+    EXPECT_TRUE(grid->m_arrRows.last().startsWith(shown(line->oldest))) << grid->m_arrRows.last().toStdString();
+}

@@ -930,6 +930,7 @@ private:
     CDataGridDlg* m_pDataGridDlg = nullptr;
     int CreateDataGridDlg();
     void FillDataGrid(CDataGridDlg& grid);
+    void CollectDataGridFill();
     // The edit and fixed-row modes the user set on the grid's strip, kept in the record.
     void SaveDataGridModes(CProperty_BASE& record) const;
     // The grid's current row follows the bar under the mouse (follow 0) or under a click

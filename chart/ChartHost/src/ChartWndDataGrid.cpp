@@ -87,7 +87,7 @@ void CChartWnd::FollowGridRow(CPoint point, int follow)
 void CChartWnd::FillDataGrid(CDataGridDlg& grid)
 {
     // The rows as the data windows' refresh takes them from the main pane.
-    RefreshDataGrid();
+    CollectDataGridFill();
     grid.SetShiftXSize(m_DataGridFill.nStart);
     grid.ClearViewData_List();
     grid.SetBlockObjTitles(m_DataGridFill.strTitles);

@@ -6,6 +6,10 @@
 
 #include "ChartHost/CommRequest.h"
 
+#include "ChartDialogs/DataGridDlg.h"
+#include "ChartDialogs/DataWatchDlg.h"
+#include "ChartDialogs/PropertyBASE.h"
+
 #include "ChartPaint/BasicBlock.h"
 
 #include "ChartKernel/PacketMemory.h"
@@ -122,7 +126,7 @@ void CChartWnd::InitCalcChart(int mode, int viewSize, int param, int redraw)
         chain.DrawBlockChain(ENDataParsingType(mode));
 }
 
-void CChartWnd::RefreshDataGrid()
+void CChartWnd::CollectDataGridFill()
 {
     if (!m_pBasicBlock)
         return;
@@ -144,6 +148,34 @@ void CChartWnd::RefreshDataGrid()
     m_DataGridFill = fill;
 }
 
+void CChartWnd::RefreshDataGrid()
+{
+    if (!m_pBasicBlock)
+        return;
+    if (!m_pDataGridDlg) {
+        CollectDataGridFill();
+        return;
+    }
+    // The open grid takes the new answer: its heading, settings and every row again.
+    CDataGridDlg& grid = *m_pDataGridDlg;
+    grid.SetFloatPoint(m_pBasicBlock->GetPacketFloatingPoint());
+    grid.SetBaseCodeName(m_strItemName, GetPeriodText());
+    if (m_pGlobalProperty) {
+        grid.SetEditDataViewMode(m_pGlobalProperty->m_event.m_gridEditMode);
+        grid.SetFixDataViewPos(m_pGlobalProperty->m_event.m_gridFixedPosition);
+    }
+    if (grid.InitMousePosition() == 1)
+        grid.show();
+    grid.SetPacketPeriod(m_nPeriodType);
+    grid.SetPacketFreqValue(GetPeriodValue(m_nPeriodType));
+    grid.SetPathChtSys(m_strPathChtSys);
+    grid.SetPathChtUser(m_strPathChtUser);
+    grid.SetChtTRNumber(m_strChtTRNumber);
+    FillDataGrid(grid);
+    grid.ResizeViewColumnSize();
+    grid.update();
+}
+
 void CChartWnd::RefreshDataWatch()
 {
     if (!m_pBasicBlock)
@@ -158,4 +190,11 @@ void CChartWnd::RefreshDataWatch()
     fill.ptMouse = m_ptMouse;
     fill.strValues = pane.GetMousePosDatas(CPoint(m_ptMouse.x(), m_ptMouse.y()), 1);
     m_DataWatchFill = fill;
+    if (!m_pDataWatchDlg)
+        return;
+    m_pDataWatchDlg->SetBaseCodeName(fill.strName, fill.strPeriod);
+    m_pDataWatchDlg->SetMousePosDatas(fill.strValues);
+    m_pDataWatchDlg->SetMousePosition(m_ptMouse, 1);
+    m_pDataWatchDlg->DrawCurrentDataList();
+    m_pDataWatchDlg->update();
 }

@@ -31,6 +31,14 @@ void CChartWnd::ChangeDesignSampleData(int periodType, int show)
         m_strItemCode = QStringLiteral("005930");
         m_pBasicBlock->SetBaseCode(m_strItemCode);
         m_pBasicBlock->SetBaseCodeName(m_strItemName);
+        if (m_pParentMger) {
+            // The title shows the sample item with the unit of the last request's period, at
+            // least the period's own smallest unit (30 for minutes).
+            const int period = qMax(periodType, 0);
+            const int least = periodType == 1 ? 30 : 1;
+            const int stored = period < PERIOD_COUNT ? m_CommRequest.nPrdValue[period] : 0;
+            m_pParentMger->SetCodePeriodValue(m_strItemCode, m_strItemName, period, qMax(least, stored));
+        }
     }
     m_pBlockChain->DrawBlockChain(ENDataParsingType(0));
 }

@@ -359,9 +359,18 @@ TEST_F(DesignSampleChart, DesignModeShowsTheUsersSampleFile)
     EXPECT_EQ(main->GetBasic(1).dClose, 102);
     EXPECT_EQ(main->GetBasic(1).dExtra, 1.0);
     EXPECT_EQ(wnd->GetItemName(), QStringLiteral("삼성전자"));
-    // A period without a sample file leaves the chart empty.
+    EXPECT_TRUE(frame->GetChartTitle().endsWith(QStringLiteral(" - 삼성전자[1일]"))) << frame->GetChartTitle().toStdString();
+    // A period without a sample file leaves the chart empty; the title still takes the
+    // period with the larger of its least unit and the last request's.
     wnd->ChangeDesignSampleData(1, 1);
     EXPECT_EQ(main->GetPacketSize(), 0);
+    EXPECT_TRUE(frame->GetChartTitle().endsWith(QStringLiteral(" - 삼성전자[30초]"))) << frame->GetChartTitle().toStdString();
+    tagCommRequest request = wnd->CommRequest();
+    request.nPeriodType = 2;
+    request.nPrdValue[2] = 5;
+    wnd->SetCommRequest(request, ENChartDataEventType(0));
+    wnd->ChangeDesignSampleData(2, 1);
+    EXPECT_TRUE(frame->GetChartTitle().endsWith(QStringLiteral(" - 삼성전자[5분]"))) << frame->GetChartTitle().toStdString();
 }
 
 } // namespace

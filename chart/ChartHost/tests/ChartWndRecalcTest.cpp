@@ -2,8 +2,10 @@
 // gives the data grid and the data watch.
 #include "ChartDataFixture.h"
 
+#include "ChartDialogs/DataWatchDlg.h"
 #include "ChartKernel/ChartMessages.h"
 
+#include <QMap>
 #include <QStringList>
 
 namespace recalc_tests {
@@ -227,6 +229,11 @@ TEST_F(ChartWndRecalc, TheDataWatchTakesTheMousePointOrTheCentreOfThePane)
         QPoint mouse;
         QPoint used;
     };
+    // The open watch window shows what each refresh fetched.
+    wnd->ChangeShowDataWatchDlg(1, 0, 0);
+    CDataWatchDlg* dialog = wnd->GetDataWatchDlg();
+    ASSERT_NE(dialog, nullptr);
+    QMap<QString, QStringList> shownAt;
     for (const Case& c : {Case{QPoint(-1, -1), centre}, Case{inside, inside},
                           Case{QPoint(region.right + 50, region.top + 5), centre}}) {
         SCOPED_TRACE(testing::Message() << c.mouse.x() << "," << c.mouse.y());
@@ -237,7 +244,12 @@ TEST_F(ChartWndRecalc, TheDataWatchTakesTheMousePointOrTheCentreOfThePane)
         EXPECT_EQ(watch.ptMouse, c.used);
         EXPECT_FALSE(watch.strValues.isEmpty());
         EXPECT_EQ(watch.strPeriod, QStringLiteral("1일"));
+        EXPECT_EQ(dialog->m_strBaseName, QStringLiteral("1일"));
+        EXPECT_FALSE(dialog->m_arrItemValue.isEmpty());
+        shownAt[QStringLiteral("%1,%2").arg(c.used.x()).arg(c.used.y())] = dialog->m_arrItemValue;
     }
+    ASSERT_EQ(shownAt.size(), 2);
+    EXPECT_NE(shownAt.first(), shownAt.last());
 }
 
 } // namespace recalc_tests
