@@ -60,4 +60,20 @@ template <class Dialog> Dialog* OpenDialog()
     return dynamic_cast<Dialog*>(QApplication::activeModalWidget());
 }
 
+// Runs `inside` (queued, inside its modal loop) on the next shown modal dialog of that type,
+// polling for it; `ran` turns true when it did.
+template <class Dialog> void OnNextDialog(std::function<void(Dialog&)> inside, bool& ran, int triesLeft = 250)
+{
+    QTimer::singleShot(20, [inside, &ran, triesLeft] {
+        auto* dialog = OpenDialog<Dialog>();
+        if (!dialog || !dialog->isVisible()) {
+            if (triesLeft > 0)
+                OnNextDialog<Dialog>(inside, ran, triesLeft - 1);
+            return;
+        }
+        ran = true;
+        inside(*dialog);
+    });
+}
+
 } // namespace

@@ -432,18 +432,30 @@ TEST(MarkToolDialog, TextBoxEditsTheChosenPointAndKeepsTypedDecimals)
     points.dYValue[1] = 150.5;
     QDate shown[2];
     bool closeChecked = false, selectChecked = true, openEnabled = true;
+    // The Y edit as enabled before and after each switch of points.
+    bool yEnabled[3] = {};
     RunModal<CAnalysisTextDlg>(dialog, [&](CAnalysisTextDlg& d) {
         shown[0] = Item<CFlatDateTimeCtrl>(d, IDC_TOOL_X_PICKER)->date();
         openEnabled = Item<QRadioButton>(d, mark_ids::IDC_POINT_SNAPS[1])->isEnabled();
         auto* y = Item<QLineEdit>(d, IDC_TOOL_Y_EDIT);
+        yEnabled[0] = y->isEnabled();
         y->selectAll();
         QTest::keyClicks(y, QStringLiteral("101.75"));
         ClickId(d, mark_ids::IDC_POINT_SECOND);
+        yEnabled[1] = y->isEnabled();
         shown[1] = Item<CFlatDateTimeCtrl>(d, IDC_TOOL_X_PICKER)->date();
         closeChecked = Item<QRadioButton>(d, mark_ids::IDC_POINT_SNAPS[2])->isChecked();
         selectChecked = Item<QRadioButton>(d, mark_ids::IDC_POINT_SNAPS[0])->isChecked();
+        // "종가" for the date line's point disables the edit; back on the text's point it stays so.
+        ClickId(d, mark_ids::IDC_POINT_SNAPS[2]);
+        ClickId(d, mark_ids::IDC_POINT_FIRST);
+        yEnabled[2] = y->isEnabled();
+        ClickId(d, mark_ids::IDC_POINT_SECOND);
         ClickId(d, IDC_TOOL_APPLY);
     });
+    EXPECT_TRUE(yEnabled[0]) << "the text's point is placed by hand";
+    EXPECT_TRUE(yEnabled[1]) << "switching points changed the Y edit's state";
+    EXPECT_FALSE(yEnabled[2]) << "switching points changed the Y edit's state";
     EXPECT_EQ(shown[0], QDate(2024, 1, 2));
     EXPECT_EQ(shown[1], QDate(2024, 1, 5)) << "the date line's point";
     EXPECT_TRUE(closeChecked);

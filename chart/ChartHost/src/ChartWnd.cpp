@@ -4,6 +4,7 @@
 #include "MenuImages.h"
 
 #include "ChartHost/ChartHostResources.h"
+#include "ChartHost/ChartHostTypes.h"
 
 #include "ChartPaint/BasicBlock.h"
 #include "ChartPaint/OrderMessages.h"
@@ -268,6 +269,8 @@ LRESULT CChartWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CHART_PAYOFF_DLG_NOTIFY:
         m_pPayoffDlg = lParam;
         return 1;
+    case WM_CHART_BASELINE_DLG:
+        return CallNoticeLineDlg();
     case kTextNotice:
         return 0;
     case WM_CHART_INDICA_APPLY:

@@ -1282,6 +1282,10 @@ private:
 public:
     // The special price chart's calculation dialog over the main pane: 1.
     int CallCalcPriceDlg();
+    // The main pane's base-line dialog, modal over this window with a copy of the pane's
+    // base-line record; Apply and OK come back as WM_CHART_BASELINE_APPLY. 1, or 0 without a
+    // pane.
+    int CallNoticeLineDlg();
     // The owning control's window printed as a picture, landscape, with the print dialog.
     void PrintChart();
     // The selected drawing's property dialog (command 32772).

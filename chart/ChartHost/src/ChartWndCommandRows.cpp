@@ -1,10 +1,12 @@
 // The chart window's command rows that open dialogs or print: the special chart's price
-// settings, the selected drawing's settings and the print of the whole control.
+// settings, the main pane's base lines, the selected drawing's settings and the print of the
+// whole control.
 
 #include "ChartWnd.h"
 
 #include "ChartHost/ChartCtrl.h"
 
+#include "ChartDialogs/NoticeLineDlg.h"
 #include "ChartDialogs/ObjectPriceDlg.h"
 
 #include "ChartPaint/BasicBlock.h"
@@ -26,6 +28,20 @@ int CChartWnd::CallCalcPriceDlg()
     dialog.m_bKagi = m_pBasicBlock->IsCalcObj_KagiSwing();
     dialog.m_nScatterStyle = m_pBasicBlock->GetCalcObj_Scatter();
     // Apply and OK reach this window as the complex-price message.
+    dialog.m_pChartWnd = GetSafeHwnd();
+    dialog.DoModal();
+    return 1;
+}
+
+int CChartWnd::CallNoticeLineDlg()
+{
+    if (!m_pBasicBlock)
+        return 0;
+    CNoticeLineDlg dialog(this);
+    dialog.m_BaseLineInfo = m_pBasicBlock->GetBaseLineInfo();
+    dialog.SetPathChtSys(m_strPathChtSys);
+    dialog.SetPathChtUser(m_strPathChtUser);
+    dialog.SetChtTRNumber(m_strChtTRNumber);
     dialog.m_pChartWnd = GetSafeHwnd();
     dialog.DoModal();
     return 1;

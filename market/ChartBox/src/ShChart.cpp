@@ -158,6 +158,8 @@ void CShChart::InitTypeLibrary()
               "The login's account entry (number and name) holding the account number");
     AddMethod("AccountCount", "(nKind)", "b", &CShChart::fnAccountCount,
               "How many accounts the chart holds (0 numbers, 1 entries)");
+    AddMethod("ShowBaseLineDlg", "()", "", &CShChart::fnShowBaseLineDlg,
+              "Opens the base-line dialog of the focused chart frame");
     AddMethod("SetOrderAccount", "(strAccount, nFrameID)", "s|b", &CShChart::fnSetOrderAccount,
               "The account of the orders placed from the chart");
     AddMethod("SetOrderPassword", "(strPassword, nFrameID)", "s|b", &CShChart::fnSetOrderPassword,

@@ -1,6 +1,7 @@
 // What a form script can do to the chart of the box: add an indicator, overlay an item for
-// comparison, arm the trend-line tool, size a pane and its value range (each on the chart
-// control's focused frame), and give the chart the account and password of its orders.
+// comparison, arm the trend-line tool, size a pane and its value range, show the replay
+// panel or open the base-line dialog (each on the chart control's focused frame), and give
+// the chart the account and password of its orders.
 #include "ChartBox/ShChart.h"
 
 #include "ChartBoxLog.h"
@@ -176,21 +177,34 @@ int CShChart::fnAddOrderLine(void* args, const QString& format, void*& result)
     return 1;
 }
 
-int CShChart::fnShowReplay(void* args, const QString& format, void*& result)
+HWND CShChart::FocusedChartWindow() const
 {
     QWidget* control = ControlWindow();
     if (!m_pChart || !control)
         return 0;
-    // The replay command goes to the chart window of the focused frame, as its menu would.
     const int frameId = m_pChart->GetCurrentChartID();
     for (QWidget* frame : control->findChildren<QWidget*>())
         if (GetDlgCtrlID(frame) == frameId)
             for (QWidget* window : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-                if (GetDlgCtrlID(window) == int(CHART_WND_ID)) {
-                    ::SendMessage(WindowFromObject(window), WM_COMMAND, kReplayCommand, 0);
-                    return 1;
-                }
+                if (GetDlgCtrlID(window) == int(CHART_WND_ID))
+                    return WindowFromObject(window);
     return 0;
+}
+
+int CShChart::fnShowReplay(void* args, const QString& format, void*& result)
+{
+    // The replay command goes to the chart window of the focused frame, as its menu would.
+    const HWND window = FocusedChartWindow();
+    if (!window)
+        return 0;
+    ::SendMessage(window, WM_COMMAND, kReplayCommand, 0);
+    return 1;
+}
+
+int CShChart::fnShowBaseLineDlg(void* args, const QString& format, void*& result)
+{
+    const HWND window = FocusedChartWindow();
+    return window ? int(::SendMessage(window, WM_CHART_BASELINE_DLG, 0, 0)) : 0;
 }
 
 int CShChart::ApplyOrderSetting(void* args, const QString& format, void (chartbox::ChartOrders::*set)(const QString&))

@@ -50,8 +50,13 @@ void CAnalysisTextDlg::InitTextDlg()
 
     for (const UINT id : {mark_ids::IDC_POINT_FIRST, mark_ids::IDC_POINT_SECOND}) {
         if (auto* radio = qobject_cast<QRadioButton*>(GetDlgItem(id)))
-            connect(radio, &QAbstractButton::clicked, this,
-                    [this, id] { choosePoint(id == mark_ids::IDC_POINT_FIRST ? 0 : 1); });
+            connect(radio, &QAbstractButton::clicked, this, [this, id] {
+                // Switching points leaves the Y edit as enabled or disabled as it was.
+                const bool yEnabled = m_pYEdit && m_pYEdit->isEnabled();
+                choosePoint(id == mark_ids::IDC_POINT_FIRST ? 0 : 1);
+                if (m_pYEdit)
+                    m_pYEdit->setEnabled(yEnabled);
+            });
     }
     mark_ctl::SetChecked(*this, mark_ids::IDC_POINT_FIRST, true);
     choosePoint(0);

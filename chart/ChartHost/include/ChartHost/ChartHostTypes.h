@@ -34,6 +34,9 @@ constexpr int CHART_FRAME_FIRST_ID = 100;
 constexpr int GRAPH_FRAME_FIRST_ID = 1000;
 // The chart window's control id inside its frame.
 constexpr UINT CHART_WND_ID = 32772;
+// To the chart window: open the main pane's base-line dialog (modal; answered 1 once it
+// closes, 0 without a pane).
+constexpr UINT WM_CHART_BASELINE_DLG = WM_USER + 1199;
 // The most frames a control tiles.
 constexpr int CHART_FRAME_MAX = 12;
 

@@ -210,6 +210,9 @@ public:
     // ShowReplay(): the focused frame's chart replay panel on or off (the chart window's
     // replay command).
     int fnShowReplay(void* args, const QString& format, void*& result);
+    // ShowBaseLineDlg(): the focused frame's base-line dialog ("기준선 설정", modal); its
+    // "Show/Hide" switches the base lines of the frame's price pane on or off.
+    int fnShowBaseLineDlg(void* args, const QString& format, void*& result);
     // SetBlockRatio(nBlock, dTop, dBottom): the pane of that index (0 the price pane) of the
     // focused frame between the two fractions of the chart's height, the panes laid out
     // again. SetYScaleRatio(nBlock, dRatio): the share of the pane's height its values
@@ -337,6 +340,8 @@ private:
     int SetSwitch(const char* property, const QString& text, int& value);
     // The hosted control's window (chart or graph control), null without one.
     QWidget* ControlWindow() const;
+    // The chart window of the chart control's focused frame, 0 without one.
+    HWND FocusedChartWindow() const;
     COpenDataWnd* m_pDataWnd = nullptr;
     std::unique_ptr<chartbox::ChartQuery> m_pQuery;
     std::unique_ptr<chartbox::ChartFollowUps> m_pFollowUps;
