@@ -282,11 +282,17 @@ TEST(ChartWindow, EveryScrollBarButtonDoesWhatItNames)
         QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, 5));
         QTest::qWait(50);
         row.check(s, frame, answers.file);
-        // A tool left armed is let go, as a second click does.
+        // A tool left armed is let go, as a second click does; the button shows which tool
+        // the frame holds, and only that one.
         if (row.code >= 6 && row.code <= 8) {
+            EXPECT_TRUE(button->isDown()) << "the armed tool's button is not shown pressed";
+            for (int other = 6; other <= 8; ++other)
+                if (QAbstractButton* rest = ScrollButton(control, other); rest && other != row.code)
+                    EXPECT_FALSE(rest->isDown()) << "button " << other << " stays pressed";
             QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, 5));
             EXPECT_TRUE(WaitUntil([&] { return s.pane->GetANALToolType() != ANAL_TOOL_TREND_LINE && s.pane->GetANALToolType() < 4; }))
                 << "the tool stays armed: " << s.pane->GetANALToolType();
+            EXPECT_FALSE(button->isDown()) << "the let-go tool's button stays pressed";
         }
     }
     control->window()->grab().save(QDir::tempPath() + QStringLiteral("/chart-window-scroll-bar.png"));
@@ -943,6 +949,15 @@ TEST(ChartWindow, TheTaskBarsChartTypeMarksFollowAKindChange)
         EXPECT_TRUE(marked(row.kind));
         EXPECT_FALSE(marked(row.kind == 0 ? 1 : 0));
     }
+    // A host that sets the kind through the control's interface: the marks follow too, and
+    // the previous kind comes back.
+    const int frame = s.chart->GetChartID(0);
+    EXPECT_EQ(s.chart->SetObjPriceType(frame, 1), 0);
+    EXPECT_EQ(int(s.pane->GetPriceKind()), 1);
+    EXPECT_TRUE(marked(1));
+    EXPECT_FALSE(marked(0));
+    EXPECT_EQ(s.chart->SetObjPriceType(frame, 0), 1);
+    EXPECT_TRUE(marked(0));
 }
 
 } // namespace

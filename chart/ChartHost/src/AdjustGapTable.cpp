@@ -27,34 +27,44 @@ int FlagOf(const QString& text)
     return int(std::clamp<long>(value, INT_MIN, INT_MAX));
 }
 
-// One line into a gap; false for a line without the fields or with a zero rate.
+// One line into a gap: the flag before the first comma, then code, date and rate between
+// the first and the last comma (the field after the last is not read); false for a line
+// without the fields or with a zero rate.
 bool ReadGap(QString line, tagRATEAdjustInfo& gap)
 {
     line.replace(QStringLiteral(",,"), QStringLiteral(","));
-    const qsizetype first = line.indexOf(QLatin1Char(','));
-    if (first < 0)
+    QString flag, middle, unread;
+    if (CAdjustGapTable::GetItemListFromCommaSub(line, flag, middle, unread) < 0)
         return false;
-    const qsizetype last = line.lastIndexOf(QLatin1Char(','));
-    const QString middle = line.mid(first + 1, last - first - 1);
-    const qsizetype codeEnd = middle.indexOf(QLatin1Char(','));
-    if (codeEnd < 0)
+    QString code, date, rate;
+    if (CAdjustGapTable::GetItemListFromCommaSub(middle, code, date, rate) < 0)
         return false;
-    const qsizetype rateStart = middle.lastIndexOf(QLatin1Char(','));
     // A line of four fields has no date: its date text would be read as the rate, a gap of
     // millions at day 0, so it is skipped.
-    if (rateStart == codeEnd)
+    if (middle.count(QLatin1Char(',')) < 2)
         return false;
-    gap.nFlag = FlagOf(line.left(first));
-    gap.strCode = middle.left(codeEnd).trimmed();
-    QString date = middle.mid(codeEnd + 1, rateStart - codeEnd - 1);
+    gap.nFlag = FlagOf(flag);
+    gap.strCode = code.trimmed();
     date.remove(QLatin1Char('-'));
     gap.dDate = LeadingNumber(date);
-    gap.dRate = LeadingNumber(middle.mid(rateStart + 1));
+    gap.dRate = LeadingNumber(rate);
     // A rate that is no finite number is no gap either.
     return gap.dRate != 0.0 && std::isfinite(gap.dRate) && std::isfinite(gap.dDate);
 }
 
 } // namespace
+
+int CAdjustGapTable::GetItemListFromCommaSub(const QString& text, QString& first, QString& second, QString& third)
+{
+    const qsizetype from = text.indexOf(QLatin1Char(','));
+    const qsizetype to = text.lastIndexOf(QLatin1Char(','));
+    if (from < 0 || to < 0)
+        return -1;
+    first = text.left(from);
+    second = from == to ? QString() : text.mid(from + 1, to - from - 1);
+    third = text.mid(to + 1);
+    return 1;
+}
 
 QString CAdjustGapTable::FileName(bool globalScreen)
 {

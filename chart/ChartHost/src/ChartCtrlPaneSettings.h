@@ -8,6 +8,7 @@
 #include "ChartHost/ChartCtrlBase.h"
 
 #include "ChartHostLog.h"
+#include "ChartTaskAllBar.h"
 
 #include "ChartDialogs/PropertyBASE.h"
 #include "ChartPaint/BasicBlock.h"
@@ -660,12 +661,12 @@ template <class Interface> int CChartCtrlBase<Interface>::SetObjPriceType(long f
     const auto scrollLess = [](int each) { return each == 24 || each == 25 || (!IsGraph && each == 39); };
     if (scrollLess(kind) != scrollLess(previous)) {
         m_bShowScrollBar = scrollLess(kind) ? 0 : 1;
-        for (ChartFrame* frame : std::as_const(m_arChartManager))
-            if (frame)
-                frame->SetShowBars(m_bShowScrollBar, frame->GetShowTitleBar());
-        SendSize(0);
+        ChangeMainPropertyType(2, m_bShowScrollBar, 1);
     }
-    pane->ChangePriceKindType(kind);
+    wnd->SetObjPriceType(kind);
+    // The task bar's chart-type page marks the kind the frame now shows.
+    if (kind != previous && m_pTaskBar)
+        m_pTaskBar->ChangeFrameWnd(nullptr, 1);
     return previous;
 }
 

@@ -18,6 +18,7 @@
 
 #include "ChartHostLog.h"
 #include "ChartToolKinds.h"
+#include "TimedMessageWindow.h"
 
 #include <QFile>
 
@@ -116,9 +117,10 @@ template <class Interface> void CChartCtrlBase<Interface>::ChangeANALToolType(EN
 {
     if (m_wndTitleTip.IsShown())
         m_wndTitleTip.Hide();
-    // With several frames the control tells the user once; a single frame's chart window
-    // tells it itself.
-    if (m_arChartManager.size() > 1 && m_nChartFrameSize > 1 && chart_tools::IsThreePointTool(kind))
+    // With several frames the control tells the user once (a single frame's chart window
+    // tells it itself); a message already up, this one or another, is left to run its time.
+    if (m_arChartManager.size() > 1 && EnsureTimedMessageWindow(m_pMessageDlg, this)
+        && chart_tools::IsThreePointTool(kind) && !m_pMessageDlg->isVisible() && m_nChartFrameSize > 1)
         DisplayUserMessage(QString::fromUtf16(chart_tools::ThreePointText()), chart_tools::kThreePointMs);
     if constexpr (!IsGraph)
         chart_ctrl_tools::FollowSymbolTool(static_cast<CChartCtrl&>(*this), kind);
@@ -129,11 +131,17 @@ template <class Interface> void CChartCtrlBase<Interface>::ChangeANALToolType(EN
         ChartFrame* focused = GetChartIndexManger(GetCurrentChartIndex());
         if (focused && focused->GetChartWnd())
             focused->GetChartWnd()->ChangeANALToolType(kind, param);
-        return;
-    }
-    for (ChartFrame* frame : m_arChartManager) {
-        if (frame && frame->GetChartWnd())
-            frame->GetChartWnd()->ChangeANALToolType(kind, param);
+    } else {
+        // The scroll bar's tool buttons cover the trend-line commands and plain mouse mode.
+        const bool scrollBarTool = (kind >= 1 && kind <= 6) || kind == ANAL_TOOL_NONE;
+        for (ChartFrame* frame : m_arChartManager) {
+            if (!frame)
+                continue;
+            if (scrollBarTool)
+                frame->ChangeANALToolImage(kind, param);
+            if (frame->GetChartWnd())
+                frame->GetChartWnd()->ChangeANALToolType(kind, param);
+        }
     }
     if (keepToolBar != 0 || !m_pToolBar)
         return;
@@ -249,7 +257,7 @@ template <class Interface> void CChartCtrlBase<Interface>::ChangeFUNCToolType(in
             OnTopbarPopupWorksSl();
             return;
         case kOrderSetup:
-            RunOrderSettings(this, m_strPathChtUser, m_strChtTRNumber);
+            CallOrderConfigInfo();
             return;
         case kTemplates:
             // Cleared first, so the template window is always shown, never toggled away.

@@ -524,3 +524,9 @@ void CChartManager::ChangeTitleSkin(int)
     if (m_pTitleBar)
         m_pTitleBar->ChangeTitleSkin(-1);
 }
+
+void CChartManager::ChangeANALToolImage(int kind, int param)
+{
+    if (m_pScrollBar)
+        m_pScrollBar->ChangeANALToolImage(kind, param);
+}

@@ -56,6 +56,7 @@ public:
     int GetAutoScroll() const override { return m_bOneScrollBar; }
     void SetScrollBarHolder(int holder) override { m_bScrollBarOwner = holder; }
     int IsScrollBarHolder() const override { return m_bScrollBarOwner; }
+    void ChangeANALToolImage(int kind, int param) override;
 
     // The same for the frame's own callers.
     CChartWnd* GetChartWindow() const { return m_pChartWnd; }

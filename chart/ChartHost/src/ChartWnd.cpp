@@ -234,6 +234,12 @@ int CChartWnd::GetObjPriceType()
     return m_pBasicBlock ? int(m_pBasicBlock->GetPriceKind()) : 0;
 }
 
+void CChartWnd::SetObjPriceType(int kind)
+{
+    if (m_pBasicBlock)
+        m_pBasicBlock->ChangePriceKindType(ENPriceKindType(kind));
+}
+
 void CChartWnd::CalcEquiXWidthSize(int)
 {
     if (m_pBasicBlock)

@@ -102,6 +102,7 @@ public:
     int GetPacketTotSize(int kind) const;
     // The main price object's kind.
     int GetObjPriceType();
+    void SetObjPriceType(int kind) override;
     // The cycle chart's cycles for intraday (0-3) and daily (4-8) periods; 0 or less reads 2.
     int GetIntradayCycleCount() { return m_nIntradayCycle; }
     void SetIntradayCycleCount(int count) { m_nIntradayCycle = count; }

@@ -57,6 +57,33 @@ TEST(GapFiles, LinesAreCleanedSortedAndLookedUpByCodeInAnyCase)
     EXPECT_EQ(table.IsEnableAdjustGap(QStringLiteral("JPY_F")), 0);
 }
 
+TEST(GapFiles, ALineSplitsAtItsFirstAndLastComma)
+{
+    struct Case {
+        const char* text;
+        int result;
+        const char* first;
+        const char* second;
+        const char* third;
+    };
+    const Case cases[] = {
+        {"1,KOSPI_F,20240308,2.5,rest", 1, "1", "KOSPI_F,20240308,2.5", "rest"},
+        {"code,rate", 1, "code", "", "rate"}, // one comma: nothing between
+        {",,", 1, "", "", ""},
+        {"a,b,", 1, "a", "b", ""},
+        {"no commas", -1, "kept", "kept", "kept"},
+        {"", -1, "kept", "kept", "kept"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        QString first = QStringLiteral("kept"), second = first, third = first;
+        EXPECT_EQ(CAdjustGapTable::GetItemListFromCommaSub(QString::fromUtf8(c.text), first, second, third), c.result);
+        EXPECT_EQ(first, QString::fromUtf8(c.first));
+        EXPECT_EQ(second, QString::fromUtf8(c.second));
+        EXPECT_EQ(third, QString::fromUtf8(c.third));
+    }
+}
+
 TEST(GapFiles, TheOldestGapsFlagDecidesForEveryCode)
 {
     CAdjustGapTable table;

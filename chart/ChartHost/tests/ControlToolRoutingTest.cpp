@@ -9,6 +9,7 @@
 #include "ChartDialogs/AnalysisOrderDlgs.h"
 #include "ChartDialogs/ChartStyleDlg.h"
 #include "ChartDialogs/ConfigMainFrameDlg.h"
+#include "ChartDialogs/MessageDlg.h"
 #include "ChartDialogs/PropertyBASE.h"
 #include "ChartKernel/ChartPaths.h"
 #include "platform/Profile.h"
@@ -269,6 +270,36 @@ TEST_F(ControlDrawingTools, AThreePointToolIsAnnouncedOnceByTheControlOfSeveralF
         DeleteChartCtrl(m_chart);
         m_chart = nullptr;
     }
+}
+
+TEST_F(ControlDrawingTools, AThreePointToolLeavesAMessageThatIsUpToRunItsTime)
+{
+    host.resize(800, 600);
+    host.show();
+    CChartCtrl* chart = MakeChart();
+    chart->setGeometry(0, 0, 800, 600);
+    chart->SetToolBarStatus(-1);
+    chart->SetTaskBarStatus(-1);
+    chart->InitChartCtrl(0);
+    chart->AddChartFrame(0);
+    // With several frames the control's message window stands ready before any message.
+    chart->ChangeANALToolType(ENANALToolType(4), 1, 0);
+    ASSERT_NE(chart->GetMessageDlg(), nullptr);
+    EXPECT_FALSE(chart->GetMessageDlg()->isVisible());
+
+    const QString other = QStringLiteral("주문이 접수되었습니다");
+    chart->DisplayUserMessage(other, 60000);
+    ASSERT_TRUE(chart->GetMessageDlg()->isVisible());
+    chart->ChangeANALToolType(ENANALToolType(25), 1, 0);
+    EXPECT_EQ(chart->GetMessageDlg()->GetMessage(), other) << "the message up was replaced";
+
+    // Once it is down the tool tells the user to set three points.
+    chart->DisplayUserMessage(QString(), 0);
+    ASSERT_FALSE(chart->GetMessageDlg()->isVisible());
+    chart->ChangeANALToolType(ENANALToolType(26), 1, 0);
+    EXPECT_TRUE(chart->GetMessageDlg()->isVisible());
+    EXPECT_EQ(chart->GetMessageDlg()->GetMessage(), QStringLiteral("세점을 찍으세요"));
+    EXPECT_EQ(chart->GetMessageDlg()->GetDisplayTime(), 1500);
 }
 
 TEST_F(ControlDrawingTools, TheToolSetManagerAppliesASetToTheFocusedFrameOrSavesItsDrawings)

@@ -24,6 +24,10 @@ class KAVRA_EXPORT CAdjustGapTable {
 public:
     // "ChartGap_G.dat" for a global-market screen, else "ChartGap_D.dat".
     static QString FileName(bool globalScreen);
+    // Splits a text at its first and its last comma: the text before the first, between the
+    // two (empty when they are the same comma) and after the last. -1 without a comma, the
+    // outputs then untouched; 1 otherwise.
+    static int GetItemListFromCommaSub(const QString& text, QString& first, QString& second, QString& third);
     // Empties the table and reads the file; a missing or unreadable file leaves it empty.
     void Load(const QString& path);
     // The lines of a gap file (UTF-8 text); lines without the fields or with a zero rate

@@ -305,10 +305,10 @@ public:
     // The look of one object, a price colour group, one element, an object's draw type, set
     // from the host's own settings screen.
     // for outside callers: a host screen that restyles the chart's objects
-    virtual int ChangeObjectProperty(int frameId, int kind, int block, int object, unsigned long colour, int style,
+    virtual int ChangeObjectProperty(int frameId, int kind, const QString& name, unsigned long colour, int style,
                                      int width) = 0;
     // for outside callers: a host screen that restyles the chart's objects
-    virtual int ChangeObjectProperty(int frameId, int kind, const QString& name, unsigned long colour, int style,
+    virtual int ChangeObjectProperty(int frameId, int kind, int block, int object, unsigned long colour, int style,
                                      int width) = 0;
     virtual int MoveChartCompareIndex(int frameId, int kind, int source, int object, float target, int relayout) = 0;
     virtual void SetCompareEventType(int frameId, int type) = 0;
@@ -517,8 +517,8 @@ public:
     virtual void SetShowWeekDate(int frameId, int show) = 0;
     // Trade marks.
     virtual void InitTradeListInfo(int frameId, int list, int redraw) = 0;
-    virtual void SetTradeArray(int frameId, QList<CTradeItem>& list0, QList<CTradeItem>& list1) = 0;
     virtual void SetTradeArray(int frameId, QList<CTradeItem>& list, double from, int mode, int which) = 0;
+    virtual void SetTradeArray(int frameId, QList<CTradeItem>& list0, QList<CTradeItem>& list1) = 0;
     virtual void AddTradeItem(int frameId, CTradeItem item, int list) = 0;
     virtual void SetTradeBuySelInfo(double a, double b, double c, double d, double e, double f) = 0;
     virtual int GetTradeBuySelInfo(double& a, double& b, double& c, double& d, double& e, double& f) = 0;

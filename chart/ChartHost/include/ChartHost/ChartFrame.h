@@ -80,6 +80,8 @@ public:
     }
     // The price kind of the main object (17: cycle chart).
     virtual int GetObjPriceType() { return 0; }
+    // The main object takes the price kind (its chart type) from now on.
+    virtual void SetObjPriceType(int kind) {}
     // The frame's chart setting, brought up to date from its chart area first when refresh
     // is 1 (owned by the frame; null without one). The configuration dialogs edit it.
     virtual CProperty_BASE* GetChartGlobalProperty(int refresh, int withHistory) { return nullptr; }
@@ -430,6 +432,8 @@ public:
     virtual int GetAutoScroll() const { return 0; }
     virtual void SetScrollBarHolder(int holder) = 0;
     virtual int IsScrollBarHolder() const = 0;
+    // The scroll bar's trend-line buttons show the drawing tool the frame now holds.
+    virtual void ChangeANALToolImage(int kind, int param) {}
 
     // ===== Title bar. The bodies below stand until the frame brings its own.
     // The title bar shows the title with the code and the period text ("%d%s", the unit

@@ -294,11 +294,11 @@ public:
                                      ENPacketDataType column, int index) = 0;
     virtual void UpdateUserDataValue(int frameId, const QString& name, int element, double value,
                                      ENPacketDataType column, int index) = 0;
-    virtual void UpdateUserDataBasic(int frameId, const QString& name, int element, tagPacketCoreData record,
+    virtual void UpdateUserDataBasic(int frameId, int block, int object, int element, tagPacketCoreData record,
                                      int index) = 0;
     virtual void UpdateMarketDataBasic(int frameId, int block, int object, int unused, tagPacketCoreData record,
                                        int index) = 0;
-    virtual int GetUserDataPacketSize(int frameId, const QString& name, int element, ENPacketDataType column) = 0;
+    virtual int GetUserDataPacketSize(int frameId, int block, int object, int element, ENPacketDataType column) = 0;
     virtual double GetUserDataValue(int frameId, int block, int object, int element, ENPacketDataType column,
                                     int index, int last) = 0;
     virtual tagPacketCoreData GetUserDataBasic(int frameId, int block, int object, int element, int index,
