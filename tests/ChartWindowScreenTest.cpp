@@ -14,6 +14,7 @@
 #include "ChartHost/ChartHostTypes.h"
 #include "ChartKernel/ChartMessages.h"
 #include "ChartKernel/ChartPaths.h"
+#include "ChartKernel/EventHistoryInfo.h"
 #include "ChartKernel/PacketMemory.h"
 #include "ChartPaint/BasicBlock.h"
 #include "ChartPaint/BlockChain.h"
@@ -22,6 +23,7 @@
 #include "ChartDataStore/ObjectRecords.h"
 #include "ChartEventBar.h"
 #include "ChartTaskAllBar.h"
+#include "ChartManager.h"
 #include "ChartTitleBar.h"
 #include "ChartHost/ToolBarBase.h"
 #include "ChildView.h"
@@ -206,12 +208,13 @@ void ApplyEditedSetting(ChartScreen& s, const std::function<void(CProperty_BASE&
     ::SendMessage(s.chartWnd, WM_CHART_PROPERTY_CHANGE, 8, 0);
 }
 
-// Two points drawn with the armed tool in the price pane.
-void DrawWithTool(ChartScreen& s)
+// Two points drawn with the armed tool in the price pane; each further line lies lower.
+void DrawWithTool(ChartScreen& s, int line = 0)
 {
     s.widget->grab();
-    const QPoint from(s.widget->width() / 4, s.widget->height() / 4);
-    const QPoint to(s.widget->width() / 2, s.widget->height() / 3);
+    const int down = line * s.widget->height() / 12;
+    const QPoint from(s.widget->width() / 4, s.widget->height() / 4 + down);
+    const QPoint to(s.widget->width() / 2, s.widget->height() / 3 + down);
     QTest::mousePress(s.widget, Qt::LeftButton, Qt::NoModifier, from);
     QTest::mouseMove(s.widget, to);
     QTest::mouseRelease(s.widget, Qt::LeftButton, Qt::NoModifier, to);
@@ -222,7 +225,7 @@ struct ScrollRow {
     const char* tip;
     // What the button must change, checked after the click.
     std::function<void(ChartScreen&, int frame, const QString& file)> check;
-    bool drawFirst = false; // a line is drawn before the click
+    int drawFirst = 0; // lines drawn before the click
 };
 
 TEST(ChartWindow, EveryScrollBarButtonDoesWhatItNames)
@@ -241,6 +244,7 @@ TEST(ChartWindow, EveryScrollBarButtonDoesWhatItNames)
     QTemporaryDir out;
 
     int viewBefore = 0;
+    int linesBefore = 0;
     const ScrollRow rows[] = {
         {3, "확대", [&](ChartScreen& c, int f, const QString&) { EXPECT_LT(c.chart->GetPacketViewSize(f), viewBefore); }},
         {4, "축소", [&](ChartScreen& c, int f, const QString&) { EXPECT_GT(c.chart->GetPacketViewSize(f), viewBefore); }},
@@ -251,9 +255,12 @@ TEST(ChartWindow, EveryScrollBarButtonDoesWhatItNames)
         {6, "[추세선]직선", [](ChartScreen& c, int, const QString&) { EXPECT_EQ(c.pane->GetANALToolType(), ANAL_TOOL_TREND_LINE); }},
         {7, "[추세선]수직", [](ChartScreen& c, int, const QString&) { EXPECT_EQ(c.pane->GetANALToolType(), 6); }},
         {8, "[추세선]수평", [](ChartScreen& c, int, const QString&) { EXPECT_EQ(c.pane->GetANALToolType(), 5); }},
-        {9, "[추세선]삭제", [](ChartScreen& c, int, const QString&) { EXPECT_EQ(c.pane->GetANALToolCount(), 0); }, true},
+        // Delete takes the selected line (the one drawn last) and leaves the other; delete all
+        // takes every line.
+        {9, "[추세선]삭제", [&](ChartScreen& c, int, const QString&) { EXPECT_EQ(c.pane->GetANALToolCount(), linesBefore - 1); },
+         2},
         {10, "[추세선]전체삭제", [](ChartScreen& c, int, const QString&) { EXPECT_EQ(c.pane->GetANALToolCount(), 0); },
-         true},
+         2},
         {11, "엑셀저장",
          [](ChartScreen& c, int, const QString& file) {
              EXPECT_TRUE(WaitUntil([&] { return QFileInfo(file).size() > 0; }))
@@ -267,11 +274,13 @@ TEST(ChartWindow, EveryScrollBarButtonDoesWhatItNames)
     };
     for (const ScrollRow& row : rows) {
         SCOPED_TRACE(row.tip);
-        if (row.drawFirst) {
+        for (int line = 0; line < row.drawFirst; ++line) {
+            const int drawn = s.pane->GetANALToolCount();
             s.chart->ChangeANALToolType(ENANALToolType(ANAL_TOOL_TREND_LINE), 1, 0);
-            DrawWithTool(s);
-            ASSERT_TRUE(WaitUntil([&] { return s.pane->GetANALToolCount() > 0; })) << "no line to delete";
+            DrawWithTool(s, line);
+            ASSERT_TRUE(WaitUntil([&] { return s.pane->GetANALToolCount() > drawn; })) << "no line to delete";
         }
+        linesBefore = s.pane->GetANALToolCount();
         if (row.code == 4)
             s.chart->SetPacketViewSize(frame, 40);
         viewBefore = s.chart->GetPacketViewSize(frame);
@@ -1006,6 +1015,43 @@ TEST(ChartWindow, TheTitleBarsButtonsLinkMaximiseAndCloseTheirFrame)
     ASSERT_TRUE(close);
     close->click();
     EXPECT_TRUE(WaitUntil([&] { return s.chart->GetChartFrameSize() == 1; })) << "the frame was not closed";
+}
+
+// Chart-event rules applied to the chart (as the event-watch dialog's OK sends them) show the
+// stop button on the frame's title bar; pressing it ends the watch: the rules go and the button
+// hides.
+TEST(ChartWindow, WatchedRulesShowTheTitleBarsStopButtonWhichEndsTheWatch)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    auto* control = static_cast<CChartCtrl*>(s.chart);
+    const HWND handle = s.chart->GetChartHandle();
+    ::SendMessage(handle, WM_CHART_BAR_RESIZE, 4, 1);
+    auto* frame = dynamic_cast<CChartManager*>(control->GetChartIndexManger(0));
+    ASSERT_TRUE(frame);
+    CChartTitleBar* title = frame->GetTitleBar();
+    ASSERT_TRUE(title && title->isVisible()) << "the chart frame shows no title bar";
+    QAbstractButton* stop = title->StopButton();
+    EXPECT_FALSE(stop->isVisible()) << "the stop button shows with nothing watched";
+
+    const double close = s.chart->GetUserPrcValue(s.chart->GetChartID(0), PDT_CLOSE, 0, 1);
+    tagEventHistoryCate rules;
+    rules.nEventOrder = 0;
+    tagEventHistoryInfo rule;
+    rule.nChartIndex = 0;
+    rule.nEventKind = 52;
+    rule.dCommonValue1 = close * 2;
+    rules.arEventHistory.append(rule);
+    EXPECT_EQ(::SendMessage(handle, WM_CHART_OBS_EVENT, 4, LPARAM(&rules)), 0);
+    EXPECT_EQ(s.pane->GetEventHistorySize(), 1);
+    EXPECT_TRUE(WaitUntil([&] { return stop->isVisible(); })) << "the watched chart's title bar shows no stop button";
+
+    QTest::mouseClick(stop, Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_TRUE(WaitUntil([&] { return !stop->isVisible(); })) << "the stop button stays after the watch ended";
+    EXPECT_EQ(s.pane->GetEventHistorySize(), 0) << "the rules outlive the stop button";
 }
 
 // The tool bar's drawing strip (the screen's default tool bar): every tool button arms its

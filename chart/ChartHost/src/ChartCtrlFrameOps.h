@@ -177,6 +177,9 @@ template <class Interface> int CChartCtrlBase<Interface>::SetForceTextTooltip(in
     CBasicBlock* pane = FramePane(frameId);
     if (!pane || !pane->GetBlockChain())
         return 0;
+    // The text tip takes the data tool tip's place.
+    if (ChartFrameWindow* window = FrameWindow(frameId))
+        window->ChangeShowDataToolTipDlg(0);
     pane->GetBlockChain()->ShowForceToolTipWnd();
     return 1;
 }

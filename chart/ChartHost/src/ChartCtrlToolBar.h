@@ -242,8 +242,8 @@ template <class Interface> void CChartCtrlBase<Interface>::PlaceToolBar(const CR
 template <class Interface> LRESULT CChartCtrlBase<Interface>::OnUserToolBarReload(WPARAM, LPARAM)
 {
     for (ChartFrame* frame : std::as_const(m_arChartManager))
-        if (auto* manager = dynamic_cast<CChartManager*>(frame); manager && manager->GetScrollBar())
-            manager->GetScrollBar()->ReloadBtnList();
+        if (auto* manager = dynamic_cast<CChartManager*>(frame))
+            manager->ReloadBtnList();
     return 1;
 }
 

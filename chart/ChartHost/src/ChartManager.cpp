@@ -115,8 +115,11 @@ void CChartManager::CreateDlgBars(QWidget* owner, int)
 {
     m_pOwner = owner;
     m_eOwner = ChartFrameOwner::Chart;
-    if (m_nShowScrollBar == 1 && !m_pScrollBar)
+    if (m_nShowScrollBar == 1 && !m_pScrollBar) {
         MakeScrollBar();
+        // The chart window takes the quote window when the frame is initialised.
+        m_pScrollBar->ChangeShowQuoteWnd(m_bShowQuoteWnd);
+    }
     if (m_nShowTitleBar == 1 && !m_pTitleBar)
         MakeTitleBar();
 }
@@ -125,8 +128,11 @@ void CChartManager::CreateGraphDlgBars(QWidget* owner, int)
 {
     m_pOwner = owner;
     m_eOwner = ChartFrameOwner::Graph;
-    if (m_nShowScrollBar == 1 && !m_pScrollBar)
+    if (m_nShowScrollBar == 1 && !m_pScrollBar) {
         MakeScrollBar();
+        // The chart window takes the quote window when the frame is initialised.
+        m_pScrollBar->ChangeShowQuoteWnd(m_bShowQuoteWnd);
+    }
     if (m_nShowTitleBar == 1 && !m_pTitleBar)
         MakeTitleBar();
 }
@@ -145,14 +151,13 @@ void CChartManager::MakeTitleBar()
 
 void CChartManager::MakeScrollBar()
 {
-    // The row is read once, from the frame's user folder for its frame type: a bar made
-    // without them built a default row only to build it again.
-    m_pScrollBar = new CChartScrollBar(this, m_strPathChtUser,
-                                       [this] { return m_pChartWnd ? int(m_pChartWnd->GetChartFrameType()) : 0; });
+    m_pScrollBar = new CChartScrollBar(this);
     m_pScrollBar->SetParentCtrl(m_pOwner);
     m_pScrollBar->SetParentWnd(m_pChartWnd);
     m_pScrollBar->SetPathChtSys(m_strPathChtSys);
+    m_pScrollBar->SetPathChtUser(m_strPathChtUser);
     m_pScrollBar->SetChtTRNumber(m_strChtTRNumber);
+    m_pScrollBar->frameType = [this] { return m_pChartWnd ? int(m_pChartWnd->GetChartFrameType()) : 0; };
     m_pScrollBar->frameCount = [this] { return m_nFrameCount < 1 ? 1 : m_nFrameCount; };
     // The trend-line buttons and the settings and more-data buttons are the control's tools
     // (every frame follows them); delete, export and image save are this chart window's.
@@ -186,7 +191,8 @@ void CChartManager::MakeScrollBar()
             break;
         }
     };
-    m_pScrollBar->ChangeShowQuoteWnd(m_bShowQuoteWnd);
+    // The row is read once, from the frame's user folder for its frame type.
+    m_pScrollBar->CreateScrollDlg(this);
     m_pScrollBar->show();
 }
 
@@ -354,15 +360,17 @@ int CChartManager::GetScrollBarWidth() const
 
 void CChartManager::SetScrollBoundary(int type, int total, int view, int, int notify)
 {
+    // An unknown count is the chart's record count: the main pane's bars (of a special chart
+    // its own series), not the price records.
     const bool totalUnknown = total < 0;
     if (totalUnknown && m_pChartWnd)
-        total = m_pChartWnd->GetPacketTotSize(0);
+        total = m_pChartWnd->GetPacketTotSize();
     if (m_pScrollBar)
         m_pScrollBar->SetScrollBoundary(4, total, view);
     if ((type == 5 || totalUnknown) && m_pChartWnd)
         m_pChartWnd->CalcEquiXWidthSize(-1);
     if (view < 0) {
-        view = m_pChartWnd ? m_pChartWnd->GetPacketTotSize(0) : 0;
+        view = m_pChartWnd ? m_pChartWnd->GetPacketTotSize() : 0;
         notify = 1;
     }
     if (notify != 1 || !m_pOwner)
@@ -422,6 +430,47 @@ void CChartManager::ShowWarningStatus(const QString& text)
     m_pTitleBar->update();
 }
 
+int CChartManager::SetEventObserveStatus(int status)
+{
+    if (!m_pTitleBar)
+        return -1;
+    const int result = m_pTitleBar->SetEventObserveStatus(status);
+    if (result == 1)
+        m_pTitleBar->update();
+    return result;
+}
+
+QString CChartManager::MakeChartTitle()
+{
+    return m_pTitleBar ? m_pTitleBar->MakeChartTitle() : QString();
+}
+
+void CChartManager::ShowHideCloseBtn(int show)
+{
+    if (m_pTitleBar)
+        m_pTitleBar->ShowHideCloseBtn(show);
+}
+
+void CChartManager::ReloadBtnList()
+{
+    if (!m_pScrollBar)
+        return;
+    m_pScrollBar->UnLoadBtnList_ToolTip();
+    m_pScrollBar->ReloadBtnList();
+}
+
+void CChartManager::SetShowAllStatus(int showAll)
+{
+    if (m_pScrollBar)
+        m_pScrollBar->SetShowAllStatus(showAll);
+}
+
+void CChartManager::SetSliderPos(int unused, int max, int pos)
+{
+    if (m_pScrollBar)
+        m_pScrollBar->SetSliderPos(unused, max, pos);
+}
+
 void CChartManager::ChangeShowQuoteWnd(int show)
 {
     if (m_bQuoteWndSwitch == 0)
@@ -447,12 +496,29 @@ LRESULT CChartManager::OnMsgBarResize(WPARAM wParam, LPARAM lParam)
         }
     } else if (wParam == 3) {
         if (state != m_nShowScrollBar) {
-            if (m_nShowScrollBar == -1 && !m_pScrollBar)
+            if (m_nShowScrollBar == -1 && !m_pScrollBar) {
                 MakeScrollBar();
+                // Made after the frame was initialised: the chart window is handed the
+                // quote window this makes.
+                ChangeShowQuoteWnd(m_bShowQuoteWnd);
+            }
             m_nShowScrollBar = state;
             ::SendMessage(m_hWnd.Get(), WM_SIZE, 0, 0x10001);
         }
     }
+    return 1;
+}
+
+LRESULT CChartManager::OnFrameSync(WPARAM, LPARAM lParam)
+{
+    m_bFrameSync = int(lParam);
+    return 1;
+}
+
+LRESULT CChartManager::OnMsgQuoteInfo(WPARAM wParam, LPARAM)
+{
+    // ChangeShowQuoteWnd hands a quote window this show made to the chart window.
+    ChangeShowQuoteWnd(int(wParam));
     return 1;
 }
 
@@ -467,11 +533,9 @@ LRESULT CChartManager::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CHART_BAR_RESIZE:
         return OnMsgBarResize(wParam, lParam);
     case WM_CHART_FRAME_SYNC:
-        m_bFrameSync = int(lParam);
-        return 1;
+        return OnFrameSync(wParam, lParam);
     case WM_CHART_QUOTE_INFO:
-        ChangeShowQuoteWnd(int(wParam));
-        return 1;
+        return OnMsgQuoteInfo(wParam, lParam);
     default:
         return 0;
     }
@@ -518,11 +582,13 @@ int CChartManager::SetRealCommStatus(int status)
     return result;
 }
 
-void CChartManager::ChangeTitleSkin(int)
+void CChartManager::ChangeTitleSkin(int redraw)
 {
-    // The title bar repaints with the skin it reads.
-    if (m_pTitleBar)
-        m_pTitleBar->ChangeTitleSkin(-1);
+    if (!m_pTitleBar)
+        return;
+    m_pTitleBar->ChangeTitleSkin(-1);
+    if (redraw == 1)
+        m_pTitleBar->update();
 }
 
 void CChartManager::ChangeANALToolImage(int kind, int param)

@@ -89,6 +89,16 @@ public:
     // The title bar's item and period ("%d%s", the unit alone for a negative value).
     void SetCodePeriodValue(const QString& code, const QString& name, int periodType, int periodValue);
     void ShowWarningStatus(const QString& text);
+    // The title bar's event-watch state; the bar repaints when it changed (result 1), -1
+    // without a title bar.
+    int SetEventObserveStatus(int status) override;
+    // "%d - %s[%s]" from the frame's index, item and period; empty without a title bar.
+    QString MakeChartTitle() override;
+    void ShowHideCloseBtn(int show);
+    // The scroll bar's row read again after the user changed it; nothing without a scroll bar.
+    void ReloadBtnList();
+    void SetShowAllStatus(int showAll);
+    void SetSliderPos(int unused, int max, int pos);
     // The quote window shown (1) or hidden (0); nothing while the quote function is off.
     void ChangeShowQuoteWnd(int show);
     void SetQuoteWndSwitch(int on) { m_bQuoteWndSwitch = on; }
@@ -100,6 +110,9 @@ public:
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     LRESULT OnMsgBarResize(WPARAM wParam, LPARAM lParam);
+    LRESULT OnFrameSync(WPARAM wParam, LPARAM lParam);
+    // The pane asks for the quote window (wParam 1) as the mouse moves over it.
+    LRESULT OnMsgQuoteInfo(WPARAM wParam, LPARAM lParam);
 
     // Chart pictures: the frame was made smaller for a capture and is to be laid out again.
     int IsCaptureResized() const { return m_bCaptureResized; }

@@ -37,8 +37,7 @@ const char16_t* const kToolTips[] = {u"스크롤",         u"데이터슬라이�
 
 } // namespace
 
-CChartScrollBar::CChartScrollBar(QWidget* frame, const QString& userFolder, std::function<int()> frameTypeSource)
-    : QWidget(frame), frameType(std::move(frameTypeSource)), m_strPathChtUser(userFolder), m_pFrameWnd(frame)
+CChartScrollBar::CChartScrollBar(QWidget* frame) : QWidget(frame), m_pFrameWnd(frame)
 {
     setAutoFillBackground(true);
     m_pScroll = new QScrollBar(Qt::Horizontal, this);
@@ -53,7 +52,13 @@ CChartScrollBar::CChartScrollBar(QWidget* frame, const QString& userFolder, std:
         if (code >= 0)
             OnScrolled(code, m_pScroll->sliderPosition());
     });
+}
+
+BOOL CChartScrollBar::CreateScrollDlg(QWidget* frame)
+{
+    m_pFrameWnd = frame;
     ReloadBtnList();
+    return TRUE;
 }
 
 int CChartScrollBar::ScrollCodeOf(int action)
@@ -150,7 +155,7 @@ void CChartScrollBar::ReloadBtnList()
             button->setAutoRepeat(code == 3 || code == 4);
             button->setCheckable(code == 5);
             SetDlgCtrlID(button, SCROLL_TOOL_ID_BASE + code);
-            connect(button, &QPushButton::clicked, this, [this, code] { OnToolButton(code); });
+            connect(button, &QPushButton::clicked, this, [this, code] { OnScrollToolButtonList(SCROLL_TOOL_ID_BASE + code); });
             // Its size before it is shown: a button shown without one is first sized to its
             // text's measure (a font look-up), and the placing below sizes it again anyway.
             button->resize(kButtonWidth, height());
@@ -422,8 +427,11 @@ void CChartScrollBar::ApplyTypedViewCount()
         m_pParentWnd->setFocus();
 }
 
-void CChartScrollBar::OnToolButton(int code)
+void CChartScrollBar::OnScrollToolButtonList(int id)
 {
+    if (!GetButton(id - SCROLL_TOOL_ID_BASE))
+        return;
+    const int code = id - SCROLL_TOOL_ID_BASE;
     switch (code) {
     case 3:
         if (m_bShowAll == 1) {

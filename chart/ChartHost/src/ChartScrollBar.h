@@ -30,11 +30,13 @@ constexpr int SCROLL_TOOL_ID_BASE = 1400;
 // for the tools that are the control's.
 class KAVRA_EXPORT CChartScrollBar : public QWidget {
 public:
-    // The row is read from the user folder for the frame type the source gives (a frame's bar
-    // is made with its folder and type, so that the row is built once).
-    explicit CChartScrollBar(QWidget* frame, const QString& userFolder = QString(),
-                             std::function<int()> frameTypeSource = nullptr);
+    // The controls are made here; the row comes with CreateScrollDlg, once the frame has
+    // given the bar its folders and frame type (so that the row is built once).
+    explicit CChartScrollBar(QWidget* frame);
     ~CChartScrollBar() override;
+
+    // The frame takes the focus back after a tool button; builds the row from the tool list.
+    BOOL CreateScrollDlg(QWidget* frame);
 
     // What the bar asks of its frame and owner. frameCount and frameType default to 1 and 0.
     std::function<int()> frameCount;
@@ -108,7 +110,8 @@ protected:
 private:
     void OnSliderMoved();
     void OnScrolled(int code, int position);
-    void OnToolButton(int code);
+    // A tool button's command (1400 + its code); nothing for an id the bar has no button of.
+    void OnScrollToolButtonList(int id);
     void SetShowAllSkin(int skin);
     void TellControlOfFocus(bool testRect);
     void SendToChart(UINT message, WPARAM wParam, LPARAM lParam);

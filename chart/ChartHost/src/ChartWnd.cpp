@@ -12,6 +12,8 @@
 #include "ChartKernel/ChartMessages.h"
 #include "ChartKernel/PacketMemory.h"
 
+#include "ResourceStore/MenuXP.h"
+
 #include "platform/DlgCtrlId.h"
 #include "platform/InputMessages.h"
 #include "platform/WinMessages.h"
@@ -101,6 +103,8 @@ BOOL CChartWnd::CreateEx(DWORD, DWORD style, const CRect& rect, CChartManager* p
     if (!m_hWnd.Get())
         return 0;
     CreateBlockChain();
+    // The context menus are drawn in the chart's menu colours.
+    CMenuXP::EnableXPLook(this, TRUE);
     m_bMenusWanted = 1;
     if (style & WS_VISIBLE)
         show();
@@ -117,9 +121,21 @@ void CChartWnd::MakeMenus() const
     m_menuChartSmall = NamedMenu(kMenuChartSmall);
     m_menuMini = NamedMenu(kMenuMini);
     m_menuPopup = NamedMenu(0);
+    for (QMenu* menu : {m_menuChart.get(), m_menuChartSmall.get(), m_menuMini.get(), m_menuPopup.get()})
+        CMenuXP::ApplyXPLookToWindowMenu(this, menu);
     m_imgMenu1 = MenuStrip(28438, QSize(16, 15));
     m_imgMenu2 = MenuStrip(28039, QSize(16, 16));
     m_imgMenu3 = MenuStrip(28042, QSize(16, 16));
+}
+
+void CChartWnd::OnInitMenuPopup(QMenu* popup) const
+{
+    if (!popup)
+        return;
+    CMenuXP::ApplyXPLookToWindowMenu(this, popup);
+    for (QAction* action : popup->actions())
+        if (action->menu())
+            OnInitMenuPopup(action->menu());
 }
 
 QMenu* CChartWnd::GetMenu(int which) const

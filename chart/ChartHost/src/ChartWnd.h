@@ -76,6 +76,8 @@ public:
     // The context menus (23110 full, 23113 reduced, 23117 mini; the popup filled at run time)
     // and the menus' image lists.
     QMenu* GetMenu(int which) const;
+    // A popup about to open takes the window's menu look, its submenus with it.
+    void OnInitMenuPopup(QMenu* popup) const;
     const QList<QPixmap>& GetMenuImages(int which) const;
 
     // The frame's state.
@@ -251,7 +253,7 @@ public:
     // focus, 26.
     void ChangeShowDataWatchDlg(int show, int x, int y);
     void ChangeShowDataTraceDlg(int show, int x, int y, int hidden);
-    void ChangeShowDataToolTipDlg(int show);
+    void ChangeShowDataToolTipDlg(int show) override;
     LRESULT OnDataWatchChange(WPARAM wParam, LPARAM lParam);
     LRESULT OnDataTraceChange(WPARAM wParam, LPARAM lParam);
     LRESULT OnDataTraceShow(WPARAM wParam, LPARAM lParam);
@@ -1167,7 +1169,6 @@ public:
     // view moved.
     int DoMouseWheel(UINT flags, short delta, CPoint screenPoint);
     // The key table for a key-down message given directly: 1 when the window used the key.
-    // test seam
     int PreTranslateKeyMessage(MSG* message);
     // ChartFrameWindow: the focused frame's key from the control.
     void DoTranslateMessage(MSG* message) override;

@@ -367,6 +367,7 @@ QMenu* CChartWnd::OnContextMenuPress(const QPoint& point, int exec)
     } else {
         menu = PrepareGeneralMenu();
     }
+    OnInitMenuPopup(menu);
     if (menu && exec == 1) {
         if (QAction* picked = menu->exec(mapToGlobal(point)); picked && !picked->menu())
             OnCmdMsg(UINT(picked->data().toInt()), 0);

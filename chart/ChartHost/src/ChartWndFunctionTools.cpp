@@ -257,8 +257,8 @@ void CChartWnd::ChangeFUNCToolType(int tool, int value, double number)
     case 152:
         m_bTimeFractal = value;
         pane.SetChartTimeFractal(value);
-        if (CChartTitleBar* title = m_pParentMger ? m_pParentMger->GetTitleBar() : nullptr)
-            title->ShowHideCloseBtn(0);
+        if (m_pParentMger)
+            m_pParentMger->ShowHideCloseBtn(0);
         return;
     case 153:
         pane.ChangeMARegionBox(0);

@@ -98,7 +98,7 @@ void CChartWnd::LoadStatusEventRules()
         const int value = period >= 0 && period < 4 ? m_arPeriodValue[period] : -1;
         m_pParentMger->SetCodePeriodValue(m_strItemCode, m_strItemName + GetMarketCateInfo(m_strMarketCode.toInt()),
                                           period, value);
-        m_pBasicBlock->SetChartFrameName(m_pParentMger->GetChartTitle());
+        m_pBasicBlock->SetChartFrameName(m_pParentMger->MakeChartTitle());
     }
     for (const CProperty_BASE::CProperty_EVENT_ELEMENT& kept : p.m_eventHistory)
         m_pBasicBlock->AddEventHistoryData(PaneRule(kept, m_nFrameIndex));

@@ -50,9 +50,8 @@ LRESULT CChartWnd::OnChartZoomChange(int event, int value)
             m_CommRequest.nViewUser[p] = view;
         }
     }
-    CChartScrollBar* bar = m_pParentMger ? m_pParentMger->GetScrollBar() : nullptr;
-    if (event != kSetViewNoSlider && bar)
-        bar->SetSliderPos(0, m_pBasicBlock->GetPacketTotSize(), view);
+    if (event != kSetViewNoSlider && m_pParentMger)
+        m_pParentMger->SetSliderPos(0, m_pBasicBlock->GetPacketTotSize(), view);
     if (event != kRecheckShowAll) {
         CalcEquiXWidthSize(view);
     } else {
@@ -62,8 +61,8 @@ LRESULT CChartWnd::OnChartZoomChange(int event, int value)
         const int all = view >= compared ? 1 : 0;
         m_pBasicBlock->SetFullSizeStatus(all);
         m_pBlockChain->SetShowAllStatus(all);
-        if (bar)
-            bar->SetShowAllStatus(all);
+        if (m_pParentMger)
+            m_pParentMger->SetShowAllStatus(all);
     }
     SendHostEvent(kHostViewCount, LPARAM(MAKELONG(WORD(view), WORD(total))));
     if (event == kRecheckShowAll)

@@ -1,4 +1,7 @@
 #include "ChartManager.h"
+#include "ChartScrollBar.h"
+#include "ChartTitleBar.h"
+#include "ChartDialogs/DataToolTipDlg.h"
 #include "ChartWnd.h"
 #include "RecordingWindow.h"
 
@@ -16,6 +19,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMenu>
+#include <QPushButton>
+#include <QSlider>
+
+#include "ResourceStore/MenuXP.h"
 
 #include <memory>
 
@@ -142,6 +150,15 @@ TEST_F(ChartFrameWindow, ASecondChartAreaIsRefusedAndTheFirstStays)
     for (int which = 0; which < 3; ++which)
         EXPECT_EQ(window->GetMenu(which)->objectName(), QString::number(QList<int>{23110, 23113, 23117}[which]));
     EXPECT_TRUE(window->GetMenu(3)->actions().isEmpty());
+    // They and every popup opened from them are drawn in the chart's menu colours.
+    EXPECT_TRUE(CMenuXP::HasXPLook(window));
+    for (int which = 0; which < 4; ++which)
+        EXPECT_FALSE(window->GetMenu(which)->styleSheet().isEmpty()) << which;
+    QMenu popup;
+    QMenu* sub = popup.addMenu(QStringLiteral("sub"));
+    window->OnInitMenuPopup(&popup);
+    EXPECT_FALSE(popup.styleSheet().isEmpty());
+    EXPECT_FALSE(sub->styleSheet().isEmpty());
 }
 
 TEST_F(ChartFrameWindow, PaintIsHeldOnlyInAFullChartFrameWhileHeld)
@@ -329,6 +346,18 @@ TEST_F(ChartManager, TheRangeReachesTheHostAsCode12WhenAskedOrTheViewIsUnknown)
         EXPECT_EQ(DWORD(notice->wParam), (102u << 16) | 12u);
         EXPECT_EQ(DWORD(notice->lParam), DWORD(c.low));
     }
+    // Counts not given are the chart's own record count (a special chart's series), not the
+    // price records, which go in the high word for price kinds 10 and above.
+    auto frame = MakeFrame(103, ChartFrameOwner::Chart);
+    CBasicBlock* pane = frame->GetChartWindow()->GetBasicBlock();
+    // No price records, seven bars of the chart's own.
+    pane->SetPacketFullSize(7);
+    host.messages.clear();
+    frame->SetScrollBoundary(4, -1, -1, 0, 0);
+    EXPECT_EQ(frame->GetScrollBar()->GetTotal(), 7);
+    const RecordingWindow::Message* notice = host.Last(WM_CHART_HOST_NOTIFY);
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(DWORD(notice->lParam) & 0xFFFF, 7u);
 }
 
 TEST_F(ChartManager, FrameSyncIsKeptOnlyWithATitleBarButTheSyncMessageStoresIt)
@@ -346,6 +375,74 @@ TEST_F(ChartManager, FrameSyncIsKeptOnlyWithATitleBarButTheSyncMessageStoresIt)
     titled->SetFrameCount(2);
     titled->GetTitleBar()->CheckFrameSync(0);
     EXPECT_EQ(titled->IsFrameSync(), 0);
+}
+
+// The host's forced text tip hides the frame's data tool tip first.
+TEST_F(ChartFrameWindow, TheForcedTextTipHidesTheDataToolTip)
+{
+    m_chart = MakeChartCtrl(&host);
+    auto* chart = static_cast<CChartCtrl*>(m_chart);
+    chart->InitChartCtrl(0);
+    auto* manager = dynamic_cast<CChartManager*>(chart->GetChartManger(100));
+    ASSERT_TRUE(manager);
+    CChartWnd* window = manager->GetChartWindow();
+    manager->setGeometry(0, 0, 400, 300);
+    CBasicBlock* pane = window->GetBasicBlock();
+    pane->SetToolTipEx(1);
+    const CRect r = pane->GetBasicBlockRegion();
+    ASSERT_FALSE(r.IsRectEmpty());
+    window->SetToolTipPoint(window->mapToGlobal(QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2)));
+    window->ChangeShowDataToolTipDlg(1);
+    ASSERT_TRUE(window->GetDataToolTipDlg() && window->GetDataToolTipDlg()->isVisible());
+    EXPECT_EQ(chart->SetForceTextTooltip(100), 1);
+    EXPECT_FALSE(window->GetDataToolTipDlg()->isVisible()) << "the data tool tip stays under the text tip";
+}
+
+// The bar operations of a frame pass to its bars, and a frame without them answers -1 or an
+// empty text and changes nothing.
+TEST_F(ChartManager, BarOperationsReachTheBarsAndABareFrameAnswersItsDefaults)
+{
+    auto bare = MakeFrame(101, ChartFrameOwner::Chart, 0, 0);
+    ASSERT_EQ(bare->GetTitleBar(), nullptr);
+    ASSERT_EQ(bare->GetScrollBar(), nullptr);
+    EXPECT_EQ(bare->SetEventObserveStatus(1), -1);
+    EXPECT_EQ(bare->SetRealCommStatus(0), -1);
+    EXPECT_EQ(bare->MakeChartTitle(), QString());
+    bare->ReloadBtnList();
+    bare->ChangeANALToolImage(4, 1);
+    bare->SetShowAllStatus(1);
+    bare->SetSliderPos(0, 100, 50);
+    bare->ShowHideCloseBtn(0);
+
+    auto frame = MakeFrame(102, ChartFrameOwner::Chart);
+    CChartTitleBar* title = frame->GetTitleBar();
+    ASSERT_TRUE(title);
+    EXPECT_EQ(frame->SetEventObserveStatus(1), 1);
+    EXPECT_FALSE(title->StopButton()->isHidden()) << "a watching frame's title shows the stop button";
+    EXPECT_EQ(frame->SetEventObserveStatus(1), 0);
+    EXPECT_EQ(frame->SetEventObserveStatus(0), 1);
+    EXPECT_TRUE(title->StopButton()->isHidden());
+
+    frame->SetFrameIndex(1);
+    frame->SetCodePeriodValue(QStringLiteral("005930"), QStringLiteral("Samsung  "), 4, 1);
+    EXPECT_EQ(frame->MakeChartTitle(), QStringLiteral("2 - Samsung[1%1]").arg(QString::fromUtf16(u"일")));
+
+    // With several frames the close box shows until the frame hides it.
+    frame->SetFrameCount(2);
+    EXPECT_FALSE(title->CloseButton()->isHidden());
+    frame->ShowHideCloseBtn(0);
+    EXPECT_TRUE(title->CloseButton()->isHidden());
+
+    CChartScrollBar* bar = frame->GetScrollBar();
+    ASSERT_TRUE(bar);
+    frame->SetSliderPos(0, 100, 40);
+    EXPECT_EQ(bar->GetSlider()->maximum(), 100);
+    EXPECT_EQ(bar->GetSlider()->value(), 40);
+    const QList<QPushButton*> before = bar->GetButtons();
+    frame->ReloadBtnList();
+    ASSERT_EQ(bar->GetButtons().size(), before.size());
+    for (int i = 0; i < before.size(); ++i)
+        EXPECT_NE(bar->GetButtons()[i], before[i]) << "the row was not built again";
 }
 
 } // namespace frame_window_tests
@@ -469,6 +566,9 @@ TEST_F(ChartManager, TheQuoteWindowFollowsRequestsOnlyWhileItsFunctionIsOn)
     SendMessage(late->GetSafeHwnd(), WM_CHART_BAR_RESIZE, 3, 1);
     ASSERT_NE(late->GetScrollBar(), nullptr);
     EXPECT_EQ(late->GetScrollBar()->IsShowQuoteWnd(), 1);
+    // and its quote window is the one the chart writes the values under the mouse into.
+    ASSERT_NE(late->GetScrollBar()->GetQuoteWndCtrl(), nullptr);
+    EXPECT_EQ(late->GetChartWindow()->GetBasicBlock()->GetQuoteWnd(), late->GetScrollBar()->GetQuoteWndCtrl());
 }
 
 } // namespace frame_window_tests

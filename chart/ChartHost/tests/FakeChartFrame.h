@@ -477,7 +477,11 @@ public:
     {
         title = QStringLiteral("%1|%2|%3|%4").arg(text, code).arg(period).arg(value);
     }
-    void SetEventObserveStatus(int status) override { observe = status; }
+    int SetEventObserveStatus(int status) override
+    {
+        observe = status;
+        return 1;
+    }
     int IsFrameSync() override { return sync == 1 ? 1 : 0; }
     QString GetChartTitle() const override { return chartTitle; }
     void SetChartTitle(const QString& text) override { chartTitle = text; }

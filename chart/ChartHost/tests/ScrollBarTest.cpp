@@ -52,6 +52,7 @@ protected:
         bar->SetPathChtUser(user.path());
         bar->frameType = [this] { return type; };
         bar->frameCount = [this] { return frames; };
+        bar->CreateScrollDlg(&frame);
         bar->setGeometry(0, 181, 600, 19);
         frame.show();
     }

@@ -105,6 +105,7 @@ public:
     virtual void ChangeSkinColors(unsigned long colour, int style, int slot, int rebuild, int apply, int redraw) = 0;
     virtual void ChangeSkinColors(unsigned long c1, unsigned long c2, unsigned long c3, unsigned long c4,
                                   unsigned long c5, unsigned long c6, unsigned long c7, int redraw) = 0;
+    // for outside callers: a chart host that keeps a space right of the newest bar
     virtual void SetXSpaceSizeInfo(int frameId, int type, int bars, int pixels) = 0;
     virtual void SetMainGMTBaseTime(int frameId, int base) = 0;
     virtual void SetMainDecimalScale(int frameId, int scale) = 0;
@@ -130,6 +131,7 @@ public:
     virtual void SetSubVOLExist(long frameId, int exist) = 0;
     virtual void SetMainFloatPoint(long frameId, long value) = 0;
     virtual int GetMainFloatPoint(long frameId) = 0;
+    // for outside callers: a chart host that sets the decimals of the date axis's values
     virtual void SetXLayerFloatPoint(long frameId, long value) = 0;
     virtual void ChangeTitleName(int frameId, long mode, long block, long object, const QString& name) = 0;
     virtual void ChangeObjectCode(int frameId, long mode, long block, long object, const QString& code,
@@ -247,6 +249,7 @@ public:
     virtual void SetEachPeriodProperty(int each) = 0;
     virtual double GetTooltipDate(int frameId, int exact) = 0;
     virtual int GetTooltipIndex(int frameId, int exact) = 0;
+    // for outside callers: a chart host that shows the chart's text tip at once
     virtual int SetForceTextTooltip(int frameId) = 0;
     // Task bar folders: the pages asked for are held until the task bar exists.
     virtual void InitTaskFolderPage() = 0;
@@ -363,6 +366,7 @@ public:
     virtual void AddUserObjectElement(int frameId, const QString& name, ENObjectKindType kind, int block,
                                       int position, int addToExisting, const QString& element,
                                       ENObjectIndicaType drawType, int a, int b, int c, int d, int e) = 0;
+    // for outside callers: a chart host that finds the pane and place of a chart object
     virtual int GetObjectBlockIndex(int frameId, ENObjectKindType kind, const QString& name, int& block,
                                     int& object) = 0;
     virtual ENObjectKindType GetUserDataPacket(int frameId, const QString& name, int& block, int& object) = 0;
@@ -449,8 +453,10 @@ public:
     virtual void SetLastViewSize(int frameId, int count) = 0;
     // Chart settings and the configuration dialogs.
     virtual void ChangeColorTbl(int index) = 0;
+    // for outside callers: an FX chart screen's host, with the sell side's prices of the day
     virtual void SetTodayOHL_Sell(int frameId, const char16_t* code, short kind, double open, double high,
                                   double low) = 0;
+    // for outside callers: an FX chart screen's host, with the sell side's previous prices
     virtual void SetPrevOHLC_Sell(int frameId, const char16_t* code, short kind, double open, double high,
                                   double low, double close) = 0;
     virtual int Change_FX_Buy_Sell(int frameId, EnFXBuySellType side, int notify, int redraw) = 0;

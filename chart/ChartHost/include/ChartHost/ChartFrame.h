@@ -51,6 +51,8 @@ public:
     // The main pane; null while the window has none.
     virtual CBasicBlock* GetBasicBlock() = 0;
     virtual void ChangeShowDataGridDlg(int show) = 0;
+    // Shows (1) or hides (0) the data tool-tip window.
+    virtual void ChangeShowDataToolTipDlg(int show) {}
     // Commands: whether the data grid window is shown.
     virtual int IsShowDataGridDlg() { return 0; }
     // Writes the chart settings, drawings included, to that file of the screen's save folder.
@@ -439,7 +441,11 @@ public:
     // The title bar shows the title with the code and the period text ("%d%s", the unit
     // alone for a negative value).
     virtual void SetCodePeriodValue(const QString& code, const QString& title, int period, int value) {}
-    virtual void SetEventObserveStatus(int status) {}
+    // The title bar's event-watch state (its stop button shows while it is not 0): 1 when
+    // the state changed, -1 without a title bar.
+    virtual int SetEventObserveStatus(int status) { return -1; }
+    // The frame's title made again from its item and period; empty without a title bar.
+    virtual QString MakeChartTitle() { return QString(); }
 
     // ===== Layout. The frame keeps the tile the control last gave it (client coordinates
     // of the control) and its place as fractions of the control's client area.

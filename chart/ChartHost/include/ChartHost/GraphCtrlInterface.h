@@ -88,6 +88,7 @@ public:
     virtual int SetObjPriceType(long frameId, int kind) = 0;
     virtual void SetSubVOLExist(long frameId, int exist) = 0;
     virtual void SetMainFloatPoint(long frameId, long value) = 0;
+    // for outside callers: a chart host that sets the decimals of the date axis's values
     virtual void SetXLayerFloatPoint(long frameId, long value) = 0;
     virtual void ChangeTitleName(int frameId, long mode, long block, long object, const QString& name) = 0;
     virtual void SetLineHideProperty(long frameId, long object, long block, long line, int hide) = 0;
@@ -156,6 +157,7 @@ public:
     virtual void ChangeSkinColors(unsigned long colour, int style, int slot, int rebuild, int apply, int redraw) = 0;
     virtual void ChangeSkinColors(unsigned long c1, unsigned long c2, unsigned long c3, unsigned long c4,
                                   unsigned long c5, unsigned long c6, unsigned long c7, int redraw) = 0;
+    // for outside callers: a chart host that keeps a space right of the newest bar
     virtual void SetXSpaceSizeInfo(int frameId, int type, int bars, int pixels) = 0;
     virtual void SetChartBlockRatio(int frameId, int block, double first, double second, int resize) = 0;
     virtual void SetChartYScaleRatio(int frameId, int block, double ratio) = 0;
@@ -252,6 +254,7 @@ public:
     virtual void AddUserObjectElement(int frameId, const QString& name, ENObjectKindType kind, int block,
                                       int position, int addToExisting, const QString& element,
                                       ENObjectIndicaType drawType, int a, int b, int c, int d, int e) = 0;
+    // for outside callers: a chart host that finds the pane and place of a chart object
     virtual int GetObjectBlockIndex(int frameId, ENObjectKindType kind, const QString& name, int& block,
                                     int& object) = 0;
     virtual ENObjectKindType GetUserDataPacket(int frameId, const QString& name, int& block, int& object) = 0;

@@ -2179,6 +2179,8 @@ public:
     // bar cleared.
     void InitToolTipEx();
     void SetQuoteWnd(CQuoteWnd* quote) { m_pHoverQuoteWnd = quote; }
+    // test seam
+    CQuoteWnd* GetQuoteWnd() const { return m_pHoverQuoteWnd; }
 
     // Hover feedback of one mouse move, in the order the move runs it: the values under the
     // mouse to the host (0x827 code 57, once a bar) and to the quote window (0x82D (1, 0) on
