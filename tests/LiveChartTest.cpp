@@ -22,6 +22,7 @@
 #include "ChartOverlay/ToolTipWnd.h"
 #include "ChartPaint/BasicBlock.h"
 #include "ChartPaint/BlockChain.h"
+#include "ChartDataStore/ObjectIndex.h"
 #include "ChartWidgets/OddColorListCtrl.h"
 
 #include "BuildPaths.h"
@@ -445,6 +446,22 @@ TEST(LiveChart, EveryFollowUpRequestOfTheChartIsAnsweredByTheDouble)
         EXPECT_TRUE(asked) << s.live.Said().mid(before).toStdString();
         EXPECT_TRUE(WaitUntil([&] { return row.taken(s); }, 10000)) << "the frame did not take the answer";
     }
+}
+
+TEST(LiveChart, TheComparedItemsDaySummaryGivesItsObjectThePreviousClose)
+{
+    LiveScreen s;
+    ASSERT_TRUE(s.Open());
+    ASSERT_TRUE(s.Compare()) << s.live.Said().toStdString();
+    // The double's answer for the compared item carries its day summary; the comparison's
+    // base is that item's own previous close, not the main item's.
+    int block = -1, object = -1;
+    ASSERT_NE(s.pane->FindChartObj(QStringLiteral("VNM"), block, object), -1);
+    const CObjectIndex* compared = s.pane->GetObjectIndex(block, object);
+    ASSERT_NE(compared, nullptr);
+    EXPECT_NE(compared->GetObjCompPrevClose(), DBL_MAX);
+    EXPECT_GT(compared->GetObjCompPrevClose(), 0.0);
+    EXPECT_NE(compared->GetObjCompPrevClose(), s.pane->GetPrevClose());
 }
 
 TEST(LiveChart, TheComparedItemsTradesAreLetGoWithTheFramesItems)

@@ -57,7 +57,9 @@ int CChartWnd::ReceiveHeadQuery(const QString& code, int market, const QString& 
     const bool main = code.compare(m_strItemCode, Qt::CaseInsensitive) == 0;
     int kind = -1, block = -1, object = -1;
     if (!main)
-        kind = pane->FindChartObj(code, market, block, object);
+        // The market code names the item's market, not a time series of the object: the
+        // compared item is found by its code alone, as its answers are.
+        kind = pane->FindChartObj(code, 0, block, object);
 
     const bool stock = IsStockCodeMarket(market);
     const bool stockOrIndex = stock || IsIndustryMarket(market);
@@ -66,8 +68,8 @@ int CChartWnd::ReceiveHeadQuery(const QString& code, int market, const QString& 
     const int format = HeadPriceFormat(record, m_nPriceNotation);
     if (main)
         pane->SetPacketFloatingPoint(format);
-    else
-        qCDebug(lcChartHost) << "head record of object" << code << "keeps its own price format" << format;
+    else if (block >= 0 && object >= 0)
+        pane->SetPacketFloatingPoint(block, object, format);
 
     double prices[8] = {};
     for (int f = 1; f <= 7; ++f)

@@ -66,6 +66,9 @@ int CChartWnd::FinishMainQuery(tagQueryIntake& intake)
         else if (period == PPT_TICK && m_arPeriodValue[PPT_TICK] > 1)
             m_nTickUnit = intake.tickRest;
         m_bOpenTimeLoaded = 0;
+        // A limit mark belongs to the last item's head record; the new one sets its own.
+        if (m_pParentMger)
+            m_pParentMger->SetChartTitleHighLowest(0, 1);
         if (intake.market == 1193 && count > 0) {
             const tagPacketCoreData newest = series->GetBasic(count - 1);
             m_pBasicBlock->SetCurrentBuy(newest.dHigh);

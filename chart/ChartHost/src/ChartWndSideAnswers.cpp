@@ -61,6 +61,9 @@ int CChartWnd::ReceiveSideSeries(CPacketMemory* records, int type, int)
             m_dTodayExtra = record.dExtra;
         ++stored;
         if (type == 10) {
+            // The tip's chart keys its bars by the extra value: each record carries its
+            // own date-time there.
+            record.dExtra = ownDate;
             if (m_pDataToolTipDlg)
                 m_pDataToolTipDlg->AddBasicPacket(record);
             continue;

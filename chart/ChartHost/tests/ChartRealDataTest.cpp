@@ -632,6 +632,13 @@ TEST_F(ChartHeadQuery, TakesTheDaySummaryOfTheItem)
     // The last close stands at the upper limit: the title is marked.
     ASSERT_NE(frame->GetTitleBar(), nullptr);
     EXPECT_EQ(frame->GetTitleBar()->GetChartTitleHighLowest(), 1);
+    // A new answer takes the mark off until its own head record comes.
+    CPacketMemory answer;
+    answer.AddBasic(RealBar(20261218, 40000));
+    ASSERT_EQ(wnd->ReceiveQuery(QStringLiteral("VIC"), QStringLiteral("Vingroup"), QString(), 1001, &answer, nullptr,
+                                nullptr, nullptr, 0, 0, 0),
+              1);
+    EXPECT_EQ(frame->GetTitleBar()->GetChartTitleHighLowest(), 0);
     EXPECT_EQ(wnd->ReceiveHeadQuery(QString(), 1001, QString::fromStdU16String(head)), 0);
     EXPECT_EQ(wnd->ReceiveHeadQuery(QStringLiteral("VIC"), -1, QString::fromStdU16String(head)), 0);
 }

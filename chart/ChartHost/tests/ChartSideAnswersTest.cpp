@@ -2,6 +2,10 @@
 // indicators and currency rates.
 #include "ChartWndIntakeFixture.h"
 
+#include "ChartHost/HeadRecord.h"
+
+#include "ChartDataStore/ObjectIndex.h"
+
 #include <algorithm>
 
 namespace side_answer_tests {
@@ -135,6 +139,30 @@ TEST_F(CompareAnswer, TheComparedItemsRecordsFillItsObjectFromTheMainSeriesOn)
     EXPECT_EQ(closes.back(), 3);
     EXPECT_EQ(std::count(closes.begin(), closes.end(), 9.0), 0);
     EXPECT_EQ(std::count(closes.begin(), closes.end(), 2.0), 1);
+}
+
+TEST_F(CompareAnswer, TheComparedItemsHeadRecordSetsItsOwnFormatAndPreviousClose)
+{
+    Period(PPT_DAY, 1);
+    Receive({Bar(kD3, 30), Bar(kD2, 20), Bar(kD1, 10)}, 0);
+    ASSERT_EQ(wnd->AddChartCompareObject(QStringLiteral("000660"), QStringLiteral("Hynix"), QStringLiteral("1"),
+                                         QString(), QString(), 0, -1),
+              1);
+    int b = -1, o = -1;
+    ASSERT_EQ(pane->FindChartObj(QStringLiteral("000660"), 0, b, o), 3);
+    const int mainFormat = pane->GetPacketFloatingPoint();
+    QString head(HEAD_RECORD_UNITS, u' ');
+    head[0] = u'3';
+    const QString prevClose = QStringLiteral("1234.5");
+    head.replace(kHeadRecordFields[HEAD_PREV_CLOSE].offset, prevClose.size(), prevClose);
+    EXPECT_EQ(wnd->ReceiveHeadQuery(QStringLiteral("000660"), 1001, head), 1);
+    const CObjectIndex* object = pane->GetObjectIndex(b, o);
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->GetObjFloatingPoint(), 3);
+    EXPECT_EQ(object->GetObjCompPrevClose(), 1234.5);
+    // The main item keeps its own format and day summary.
+    EXPECT_EQ(pane->GetPacketFloatingPoint(), mainFormat);
+    EXPECT_NE(pane->GetPrevClose(), 1234.5);
 }
 
 } // namespace side_answer_tests

@@ -35,8 +35,10 @@ TEST_F(DataToolTipAnswer, TheRecordsFillTheTipNotTheDailySeries)
     pane->SetToolTipEx(1);
     wnd->WindowProc(WM_CHART_DATATIP_EVENT, 10, 1);
     ASSERT_NE(wnd->GetDataToolTipDlg(), nullptr);
-    EXPECT_EQ(ReceiveTip({Bar(kD3, 3), Bar(kD2, 2), Bar(kD1, 1)}), 0);
+    EXPECT_EQ(ReceiveTip({Bar(kD3, 3, 100, 7), Bar(kD2, 2, 100, 7), Bar(kD1, 1, 100, 7)}), 0);
     EXPECT_EQ(miniChart.record().keys, (QList<double>{kD1, kD2, kD3}));
+    // Each bar's extra value is its own date-time, not the host's extra.
+    EXPECT_EQ(miniChart.record().extras, (QList<double>{kD1, kD2, kD3}));
     EXPECT_EQ(miniChart.record().completions, QList<int>{4});
     EXPECT_TRUE(Column(6, PDT_CLOSE).empty());
 

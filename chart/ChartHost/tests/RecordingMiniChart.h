@@ -13,6 +13,7 @@
 
 struct MiniChartRecord {
     QList<double> keys;  // the bars' date-times in the chart's order
+    QList<double> extras; // the extra values of the bars added at the end
     QList<int> completions; // the frame types of CompleteReceiveData
     int clears = 0;
     int selection = -1; // SetCurrentToolTipIdx's last index
@@ -49,8 +50,13 @@ public:
     {
         ++Record().clears;
         Record().keys.clear();
+        Record().extras.clear();
     }
-    void AddBasicPacket(const tagPacketCoreData& bar) override { Record().keys.append(bar.dDateTime); }
+    void AddBasicPacket(const tagPacketCoreData& bar) override
+    {
+        Record().keys.append(bar.dDateTime);
+        Record().extras.append(bar.dExtra);
+    }
     void AddBasicPacketReverse(const tagPacketCoreData& bar, int) override { Record().keys.prepend(bar.dDateTime); }
     void InsertBasicPacket(int index, const tagPacketCoreData& bar) override { Record().keys.insert(index, bar.dDateTime); }
     void UpdateBasicPacket(const tagPacketCoreData&) override {}
