@@ -59,6 +59,8 @@ TEST(ChartOrders, TrendLineAlertOrderReachesTheDouble)
     // Trades until one crosses a line (the first that moves the price does).
     for (int i = 0; i < 10 && Confirmations(chart.boxes).isEmpty(); ++i)
         ASSERT_TRUE(chart.Move());
+    // A busy machine may show the question after the last trade was taken.
+    WaitUntil([&] { return !Confirmations(chart.boxes).isEmpty(); }, 10000);
     const std::optional<AlertOrder> order = TheOneAlertOrder(chart, last + 50, last - 50);
     ASSERT_TRUE(order);
     const QRegularExpressionMatch& match = order->match;
