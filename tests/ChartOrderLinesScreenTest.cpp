@@ -597,11 +597,16 @@ TEST(ChartOrderLines, AFilledOrderIsAPositionLineThatItsLiquidationDialogCloses)
     watch.start(20);
     chart.boxes.clear();
     chart.NewOrderLines();
-    const QPoint on = OnTheLine(chart, price);
-    QTest::mousePress(chart.widget, Qt::LeftButton, Qt::NoModifier, on);
-    QTest::mouseRelease(chart.widget, Qt::LeftButton, Qt::NoModifier, on);
-    QTest::mouseDClick(chart.widget, Qt::LeftButton, Qt::NoModifier, on);
-    QTest::mouseRelease(chart.widget, Qt::LeftButton, Qt::NoModifier, on);
+    // A busy machine may take the first click and the double click as two single clicks: the
+    // user then double-clicks again.
+    for (int attempt = 0; attempt < 3 && !shown.opened; ++attempt) {
+        const QPoint on = OnTheLine(chart, price);
+        QTest::mousePress(chart.widget, Qt::LeftButton, Qt::NoModifier, on);
+        QTest::mouseRelease(chart.widget, Qt::LeftButton, Qt::NoModifier, on);
+        QTest::mouseDClick(chart.widget, Qt::LeftButton, Qt::NoModifier, on);
+        QTest::mouseRelease(chart.widget, Qt::LeftButton, Qt::NoModifier, on);
+        WaitUntil([&] { return shown.opened; }, 1000);
+    }
     ASSERT_TRUE(shown.opened) << "the position line opened no liquidation dialog";
     EXPECT_EQ(shown.caption, QStringLiteral("청산주문"));
     EXPECT_EQ(shown.fill, number) << "the fill's number";

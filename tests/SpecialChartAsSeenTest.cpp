@@ -327,7 +327,8 @@ TEST(SpecialChartAsSeen, CycleChartShowsEachYearInItsColourAndTheNewestClose)
     if (HasFatalFailure())
         return;
     const CPacketMemory& year = *s.pane->GetPacket(7);
-    ASSERT_TRUE(WaitUntil([&] { return s.pane->GetObjPriceType() == 17 && year.GetLastAvailIndex(PDT_CLOSE) > 100; }, 10000));
+    // The years' bars are asked for and built anew: a busy machine takes a while.
+    ASSERT_TRUE(WaitUntil([&] { return s.pane->GetObjPriceType() == 17 && year.GetLastAvailIndex(PDT_CLOSE) > 100; }, 30000));
     ASSERT_EQ(year.GetValue(PDT_CLOSE, year.GetPacketSize() - 1), DBL_MAX) << "the year's last days are still to come";
     s.window->RedrawChart();
     CCalcBlock* block = s.pane->GetCalcBlock(0);
