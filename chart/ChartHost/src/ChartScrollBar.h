@@ -30,8 +30,8 @@ constexpr int SCROLL_TOOL_ID_BASE = 1400;
 // for the tools that are the control's.
 class KAVRA_EXPORT CChartScrollBar : public QWidget {
 public:
-    // The controls are made here; the row comes with CreateScrollDlg, once the frame has
-    // given the bar its folders and frame type (so that the row is built once).
+    // Makes the bar's controls. CreateScrollDlg builds the button row, after the frame has
+    // given the bar its folders and frame type, so that the row is built once.
     explicit CChartScrollBar(QWidget* frame);
     ~CChartScrollBar() override;
 
