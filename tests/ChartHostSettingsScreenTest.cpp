@@ -10,8 +10,10 @@
 #include "ChartBox/ShChart.h"
 #include "ChartHost/ChartCtrl.h"
 #include "ChartHost/CycleSetDlg.h"
+#include "ChartPaint/BasicBlock.h"
 
 #include "ChartDialogs/DataGridDlg.h"
+#include "ChartDialogs/PropertyBASE.h"
 
 #include "platform/Paths.h"
 
@@ -209,7 +211,8 @@ TEST(ChartHostSettings, TheMacdButtonFindsTheIndicatorBeforeAddingItAgain)
 }
 
 // "1분" gives the focused frame one-minute bars, asked from the double; with the chart's
-// setting per period on, the day chart's look is saved to its period file first.
+// setting per period on, the day chart's look is saved to its period file first, and "일"
+// brings it back.
 TEST(ChartHostSettings, ThePeriodButtonsChangeTheFocusedFramesPeriodAndKeepTheOldLook)
 {
     SampleTerminal terminal;
@@ -225,15 +228,28 @@ TEST(ChartHostSettings, ThePeriodButtonsChangeTheFocusedFramesPeriodAndKeepTheOl
     // As the settings' "주기별 별도 저장" leaves it.
     chart->SetEachPeriodProperty(1);
     const QString dayFile = ResolvePath(chart->PeriodPropertyFile(4));
+    const QString minuteFile = ResolvePath(chart->PeriodPropertyFile(2));
     QFile::remove(dayFile);
+    QFile::remove(minuteFile);
     const int frameId = s.chart->GetCurrentChartID();
+    ChartFrame* frame = chart->GetChartManger(frameId);
+    ASSERT_TRUE(frame && frame->GetChartWnd());
+    CBasicBlock* pane = frame->GetChartWnd()->GetBasicBlock();
+    ASSERT_TRUE(pane);
+    // The day chart's own look: a higher date axis than the default.
+    const int defaultAxis = CProperty_BASE().m_frame.m_xAxisHeight;
+    pane->SetXLayerSize(defaultAxis + 9);
 
     ClickFormButton(form, "minuteBars");
     EXPECT_EQ(s.chart->GetChartCommInfoByID(frameId).nPeriodType, 2);
     EXPECT_TRUE(WaitUntil([&] { return DoublesChartLine(terminal.sample, QStringLiteral("2/1")).has_value(); }, 15000))
         << terminal.sample.serverLines.join(u'\n').toStdString();
     EXPECT_TRUE(QFile::exists(dayFile)) << dayFile.toStdString();
+    // The minute chart had no look of its own yet: it takes the default.
+    EXPECT_EQ(pane->GetXLayerSize(), defaultAxis);
 
     ClickFormButton(form, "dayBars");
     EXPECT_EQ(s.chart->GetChartCommInfoByID(frameId).nPeriodType, 4);
+    EXPECT_TRUE(QFile::exists(minuteFile)) << minuteFile.toStdString();
+    EXPECT_EQ(pane->GetXLayerSize(), defaultAxis + 9);
 }

@@ -1427,10 +1427,11 @@ public:
     // The trend-line key of the current item: "<market>_<code>_<name>[_<unit>_<count>]";
     // the short item form when itemKey is 1, or with -1 when the pane keeps its tools
     // across period changes.
-    QString TrendLineKey(int nPeriodSel, int itemKey = -1) const override;
+    QString TrendLineKey(int nPeriodSel, int itemKey = -1) const;
     // The trend-line file of a key in the save folder.
     QString TrendLinePath(const QString& strKey) const;
-    void SaveANALToolsOfCode(int nPeriodSel) override;
+    // The current item's drawings saved under its key (see TrendLineKey); returns the key.
+    QString SaveANALToolsOfCode(int nPeriodSel) override;
     // False when the chart had no data or the file could not be written.
     bool SaveAutoAnalTools(const QString& strKey);
     void LoadAutoAnalList(const QString& strKey, int bKeepTools) override;

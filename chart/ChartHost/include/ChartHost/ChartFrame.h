@@ -253,8 +253,9 @@ public:
     virtual void SetANALItemLink(int link) {}
     virtual int IsANALPeriodChange() { return 0; }
     virtual void SetANALPeriodChange(int change) {}
-    // Saves the drawings under the current item; loads those saved for the item.
-    virtual void SaveANALToolsOfCode(int mode) {}
+    // Saves the drawings under the current item and returns the item's key; loads those
+    // saved for the item.
+    virtual QString SaveANALToolsOfCode(int mode) { return QString(); }
     virtual void LoadAutoAnalList(const QString& name, int mode) {}
     // Ends the mouse trace and hides the quote window.
     virtual void InitTraceToolTip() {}
@@ -343,8 +344,6 @@ public:
     // The chart's setting written to / read from one period's settings file (full path).
     virtual bool SaveChartPropertyFile(const QString& path) { return false; }
     virtual bool LoadChartPropertyFile(const QString& path, int reserved, int fxBuySell) { return false; }
-    // The trend-line key of the current item (see SaveANALToolsOfCode).
-    virtual QString TrendLineKey(int periodSel, int itemKey = -1) const { return QString(); }
 
     // The initial moving-average flag and the main decimal scale the window keeps itself.
     virtual void SetInitMAIndExist(int exist) {}
