@@ -4,6 +4,7 @@
 // picture after a zoom, a scroll and a comparison, and the task bar's chart-type marks follow
 // a kind change.
 #include "ChartScreenSupport.h"
+#include "DesktopOpener.h"
 #include "SampleScreenCharts.h"
 
 #include "ChartDialogs/DataWizardDlg.h"
@@ -43,6 +44,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -598,10 +600,12 @@ TEST(ChartWindow, EveryRowOfTheChartMenuDoesWhatItNames)
     }
 }
 
-// "데이터불러오기 > Excel" on the chart's menu: the user picks a comma-separated file of
-// daily bars (the sample's own, copied under another name) and the chart shows its bars in
-// place of the double's: as many as the file has rows, the newest close the file's last.
-TEST(ChartWindow, TheExcelImportRowPutsTheChosenFilesBarsInTheChart)
+// "데이터불러오기 > Excel", "> Text" and "> 클립보드" on the chart's menu: the user picks a
+// file of daily bars (the sample's own, comma-separated, and the same bars but the newest
+// three tab-separated) or copied the bars (but the newest five) from another program, and
+// the chart shows those bars in place of what it showed: as many as there are rows, the
+// newest close the last row's. What the user copied stays on the clipboard.
+TEST(ChartWindow, TheImportRowsPutTheChosenBarsInTheChart)
 {
     SampleTerminal terminal;
     ChartScreen s;
@@ -610,46 +614,132 @@ TEST(ChartWindow, TheExcelImportRowPutsTheChosenFilesBarsInTheChart)
         return;
     const int frame = s.chart->GetChartID(0);
     QTemporaryDir out;
-    const QString table = out.filePath(QStringLiteral("mydaily.csv"));
-    ASSERT_TRUE(QFile::copy(RootFile(QStringLiteral("sample/Data/ChartSamples/Sample_Daily.csv")), table));
-    QFile read(table);
+    QFile read(RootFile(QStringLiteral("sample/Data/ChartSamples/Sample_Daily.csv")));
     ASSERT_TRUE(read.open(QIODevice::ReadOnly));
-    const QList<QByteArray> lines = read.readAll().trimmed().split('\n');
-    ASSERT_GT(lines.size(), 2);
-    const int rows = int(lines.size()) - 1;
-    const double lastClose = lines.last().trimmed().split(',').value(4).toDouble();
-    ASSERT_GT(lastClose, 0.0);
-    ASSERT_NE(s.chart->GetPacketTotSize(frame), rows) << "the double's bars look like the file's";
-
-    ModalAnswers answers;
-    answers.file = table;
-    // The import wizard shows the file's first lines; the user takes the basic columns
-    // (date, open, high, low, close, volume), oldest first as the file has them, and confirms.
-    bool wizard = false;
-    answers.special = [&](QWidget* modal) {
-        auto* dialog = dynamic_cast<CDataWizardDlg*>(modal);
-        if (!dialog)
-            return false;
-        if (!wizard) {
-            wizard = true;
-            QTest::mouseClick(dialog->Button(data_wizard::IDC_WIZARD_BASIC), Qt::LeftButton);
-            if (QAbstractButton* newest = dialog->Button(data_wizard::IDC_WIZARD_RECENT_ON_TOP); newest && newest->isChecked())
-                QTest::mouseClick(newest, Qt::LeftButton);
-            QTest::mouseClick(dialog->Button(data_wizard::IDC_WIZARD_OK), Qt::LeftButton);
+    const QList<QByteArray> sample = read.readAll().trimmed().split('\n');
+    ASSERT_GT(sample.size(), 5);
+    const struct {
+        int id;
+        const char* text;
+        const char* file;
+        char separator;
+        int leftOut; // the newest rows the file does not have
+    } rows[] = {{32922, "Excel", "mydaily.csv", ',', 0},
+                {32921, "Text", "mydaily.txt", '\t', 3},
+                {32920, "클립보드", nullptr, '\t', 5}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.id);
+        const QList<QByteArray> lines = sample.mid(0, sample.size() - row.leftOut);
+        QByteArray bytes;
+        for (const QByteArray& line : lines)
+            bytes += QByteArray(line.trimmed()).replace(',', row.separator) + "\r\n";
+        const QString table = row.file ? out.filePath(QString::fromLatin1(row.file)) : QString();
+        // Copied text carries its titles as text (the file's are in the local code page).
+        const QString copied = QStringLiteral("일시\t시가\t고가\t저가\t종가\t거래량\r\n")
+                               + QString::fromLatin1(bytes.mid(bytes.indexOf('\n') + 1));
+        if (row.file) {
+            QFile write(table);
+            ASSERT_TRUE(write.open(QIODevice::WriteOnly));
+            write.write(bytes);
+        } else {
+            QApplication::clipboard()->setText(copied);
         }
-        return true;
+        const int bars = int(lines.size()) - 1;
+        const double lastClose = lines.last().trimmed().split(',').value(4).toDouble();
+        ASSERT_GT(lastClose, 0.0);
+        ASSERT_NE(s.chart->GetPacketTotSize(frame), bars) << "the chart's bars look like the file's";
+
+        ModalAnswers answers;
+        answers.file = table;
+        // The import wizard shows the file's first lines; the user takes the basic columns
+        // (date, open, high, low, close, volume), oldest first as the file has them, and
+        // confirms.
+        bool wizard = false;
+        answers.special = [&](QWidget* modal) {
+            auto* dialog = dynamic_cast<CDataWizardDlg*>(modal);
+            if (!dialog)
+                return false;
+            if (!wizard) {
+                wizard = true;
+                QTest::mouseClick(dialog->Button(data_wizard::IDC_WIZARD_BASIC), Qt::LeftButton);
+                if (QAbstractButton* newest = dialog->Button(data_wizard::IDC_WIZARD_RECENT_ON_TOP);
+                    newest && newest->isChecked())
+                    QTest::mouseClick(newest, Qt::LeftButton);
+                QTest::mouseClick(dialog->Button(data_wizard::IDC_WIZARD_OK), Qt::LeftButton);
+            }
+            return true;
+        };
+        QString text;
+        ASSERT_TRUE(PickMenuRow(s, row.id, text)) << text.toStdString();
+        EXPECT_EQ(text, QString::fromUtf8(row.text));
+        CPacketMemory* prices = s.pane->GetPacket(ENPacketMemoryType(0));
+        ASSERT_TRUE(prices);
+        EXPECT_TRUE(WaitUntil([&] { return prices->GetPacketSize() == bars; }))
+            << prices->GetPacketSize() << " bars after " << answers.seen.join(',').toStdString();
+        ASSERT_EQ(prices->GetPacketSize(), bars);
+        EXPECT_EQ(prices->GetBasic(bars - 1).dClose, lastClose);
+        EXPECT_EQ(s.pane->GetPacketTotSize(), bars);
+        EXPECT_TRUE(wizard) << "no import wizard";
+        if (!row.file)
+            EXPECT_EQ(QApplication::clipboard()->text(), copied);
+    }
+}
+
+// "데이터저장" on the chart's menu: the user names the file without an extension; each row
+// writes its kind under its own extension (a title line and one line a bar, separated by
+// commas or tabs, or an html page with the chart's picture beside it) and opens it with
+// the desktop's program; "클립보드" puts the tab-separated lines on the clipboard.
+TEST(ChartWindow, TheDataSaveRowsWriteTheirKindsAndOpenThem)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    const int bars = s.chart->GetPacketTotSize(s.chart->GetChartID(0));
+    ASSERT_GT(bars, 0);
+    const NotingDesktopOpener opener;
+    QTemporaryDir out;
+    ModalAnswers answers;
+    // The bar lines of a text: the title line and one a bar, each with that separator.
+    const auto barLines = [](const QByteArray& text, char separator) {
+        const QList<QByteArray> lines = text.trimmed().split('\n');
+        for (const QByteArray& line : lines)
+            if (!line.contains(separator))
+                return -1;
+        return int(lines.size()) - 1;
     };
+    const struct {
+        int id;
+        const char* extension;
+        char separator; // 0 for the html page
+    } rows[] = {{32918, "csv", ','}, {32917, "txt", '\t'}, {32919, "html", 0}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.extension);
+        answers.file = out.filePath(QStringLiteral("bars-%1").arg(row.id));
+        const QString written = answers.file + QLatin1Char('.') + QLatin1String(row.extension);
+        QString text;
+        ASSERT_TRUE(PickMenuRow(s, row.id, text)) << text.toStdString();
+        ASSERT_TRUE(WaitUntil([&] { return QFileInfo(written).size() > 0; }))
+            << "no " << written.toStdString() << ": " << QDir(out.path()).entryList(QDir::Files).join(',').toStdString();
+        QFile file(written);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        if (row.separator) {
+            EXPECT_EQ(barLines(bytes, row.separator), bars);
+        } else {
+            const QString picture = answers.file + QStringLiteral(".jpg");
+            EXPECT_TRUE(bytes.contains("<table"));
+            EXPECT_TRUE(bytes.contains(QFileInfo(picture).fileName().toUtf8()));
+            EXPECT_FALSE(QImage(picture).isNull()) << "no chart picture beside the page";
+        }
+        EXPECT_TRUE(WaitUntil([&] { return opener.Opened().contains(written); })) << opener.Opened().join(',').toStdString();
+    }
+    QApplication::clipboard()->clear();
     QString text;
-    ASSERT_TRUE(PickMenuRow(s, 32922, text)) << text.toStdString();
-    EXPECT_EQ(text, QStringLiteral("Excel"));
-    CPacketMemory* prices = s.pane->GetPacket(ENPacketMemoryType(0));
-    ASSERT_TRUE(prices);
-    EXPECT_TRUE(WaitUntil([&] { return prices->GetPacketSize() == rows; }))
-        << prices->GetPacketSize() << " bars after " << answers.seen.join(',').toStdString();
-    ASSERT_EQ(prices->GetPacketSize(), rows);
-    EXPECT_EQ(prices->GetBasic(rows - 1).dClose, lastClose);
-    EXPECT_EQ(s.pane->GetPacketTotSize(), rows);
-    EXPECT_TRUE(wizard) << "no import wizard";
+    ASSERT_TRUE(PickMenuRow(s, 32916, text)) << text.toStdString();
+    ASSERT_TRUE(WaitUntil([] { return !QApplication::clipboard()->text().isEmpty(); })) << "nothing on the clipboard";
+    EXPECT_EQ(barLines(QApplication::clipboard()->text().toUtf8(), '\t'), bars);
 }
 
 // "초기차트" after a zoom, a scroll and a comparison gives the picture the screen opened with.

@@ -64,8 +64,6 @@ public:
     HWND GetSafeHwnd() const { return m_hWnd.Get(); }
     CBlockChain* GetBlockChain() const { return m_pBlockChain.get(); }
     CChartManager* GetParentMger() const { return m_pParentMger; }
-    // The chart area's PDF export of the picture the window shows (ChartWndExports.cpp).
-    QString ExportChartPdf() override;
 
     // Registers (1) or revokes (0) the drop target; only the first frame revokes it. The
     // registration's result: -1 not registered, 0 failed, 1 registered.
@@ -244,7 +242,7 @@ public:
     // chart area as a PDF document and opens it.
     void SaveClipboardImage(int nScope);
     void SaveChartImage(int nScope);
-    void SaveImageToFile(const QString& strPath, int nScope, int bDeleteTemp);
+    void SaveImageToFile(const QString& strPath, int nScope, int bDeleteTemp) override;
     void SaveChartPDF(int nReserved);
     int ResolveCaptureScope(int nScope) const;
     // The data watch, trace and tool-tip windows, made on first use: shown (1) or hidden (0),

@@ -70,6 +70,12 @@ public:
     void SaveChartProperty(const QString& file) override { saved.append(file); }
     void SaveCommProperty() override { saved.append(QStringLiteral("comm")); }
     int GetPacketViewSize() override { return viewSize; }
+    // The pictures asked for: "<file> <scope> <delete temporary>".
+    void SaveImageToFile(const QString& path, int scope, int deleteTemp) override
+    {
+        pictures.append(QStringLiteral("%1 %2 %3").arg(path).arg(scope).arg(deleteTemp));
+    }
+    QStringList pictures;
     int GetChartWidth() const override { return chartWidth; }
     // The FX order lines: copies handed out (each a list of its own), and the lists the
     // window was given (with their free flag) or deleted unused.

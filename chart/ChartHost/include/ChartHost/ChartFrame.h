@@ -63,9 +63,10 @@ public:
     virtual int GetChartWidth() const { return 0; }
     // The number of records in view.
     virtual int GetPacketViewSize() = 0;
-    // The window's menu command "PDF": its picture as a one-page PDF file the user names in
-    // the chart area's save dialog; the saved file, empty when none was saved.
-    virtual QString ExportChartPdf() { return {}; }
+    // The picture of a window by scope (0 the control's host window, 1 the control, 2 the
+    // frame, 3 the chart window, -1 the setting) written to the file by its extension; the
+    // capture's bitmap ("SaveImage.bmp" of the image folder) stays unless deleteTemp is 1.
+    virtual void SaveImageToFile(const QString& path, int scope, int deleteTemp) {}
 
     // ===== Requests. The bodies below stand until the frame window brings its own.
     // The frame's request record, refreshed from the frame's state first (the flags: fill
