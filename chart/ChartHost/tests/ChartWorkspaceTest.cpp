@@ -266,6 +266,34 @@ TEST_F(ChartWorkspace, FewerFrameRecordsThanTheLayoutWantsBuildOnlyThoseRecords)
     EXPECT_EQ(FrameAt(chart, 1)->count, 2);
 }
 
+// A workspace taken from one control and handed to another: the take writes FrameSync as a
+// save does; the frames take their records out of the record, which comes back with its
+// header alone; the control keeps its own item and period carry-over flags.
+TEST_F(ChartWorkspace, ARecordHandedToAnotherControlComesBackWithoutItsFramesAndBringsNoCarryOverFlags)
+{
+    CChartCtrl* saved = ChartWithFrames(0);
+    const QString settings = ResolvePath(dir.path() + QStringLiteral("/Users/kim/Local0501/MainProperty.inf"));
+    const QString frame = QStringLiteral("FRAME"), sync = QStringLiteral("FrameSync");
+    ASSERT_NE(GetPrivateProfileInt(frame, sync, -1, settings), 1);
+    saved->m_bFrameSyncEvent = 1;
+    std::unique_ptr<CCharTotProperty> tot(saved->GetChartTotProperty(1));
+    ASSERT_EQ(tot->GetChartCount(), 2);
+    EXPECT_EQ(GetPrivateProfileInt(frame, sync, -1, settings), 1);
+    tot->m_trailingValue1 = 1;
+    tot->m_trailingValue2 = 1;
+
+    CChartCtrl* chart = OpenChart();
+    chart->SetCodeSync(0);
+    chart->SetPeriodSync(0);
+    chart->ChangeChartTotProperty(tot.get(), 1);
+    EXPECT_EQ(chart->GetChartFrameSize(), 2);
+    EXPECT_EQ(FrameAt(chart, 1)->window.setting.m_data.m_itemCode, QStringLiteral("000001"));
+    EXPECT_EQ(tot->GetChartCount(), 0) << "the record keeps the frames' records";
+    EXPECT_EQ(tot->m_frameStatus, 0) << "the header stays the caller's";
+    EXPECT_EQ(chart->GetCodeSync(), 0);
+    EXPECT_EQ(chart->GetPeriodSync(), 0);
+}
+
 namespace {
 
 // Notes each progress window shown, with the number of frames it counts to.
