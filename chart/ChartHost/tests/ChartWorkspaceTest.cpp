@@ -445,6 +445,23 @@ TEST_F(RealWorkspace, TheFramesBarsShowTheirFilesAsTheyStandAtEachRestore)
     }
 }
 
+// Without the user's row, a frame's scroll bar takes the built-in row of its owning control's
+// frame type, whatever its chart window was told: a mini chart's row has no settings button.
+TEST_F(RealWorkspace, AFramesBuiltInScrollRowFollowsTheOwningControlsFrameType)
+{
+    CChartManager* frame = Frame(0);
+    ASSERT_TRUE(frame && frame->GetScrollBar() && frame->GetChartWnd());
+    auto* window = dynamic_cast<CChartWnd*>(frame->GetChartWnd());
+    ASSERT_TRUE(window);
+    for (const auto& [type, buttons] : {std::pair{0, QList<int>{3, 4, 5, 13}}, std::pair{1, QList<int>{3, 4, 5}}}) {
+        SCOPED_TRACE(type);
+        chart->m_nChartFrameType = ENChartFrameType(type);
+        frame->ReloadBtnList();
+        EXPECT_EQ(Buttons(frame), buttons);
+        EXPECT_EQ(window->GetChartFrameType(), 0) << "the chart window keeps its own type";
+    }
+}
+
 TEST_F(RealWorkspace, ARestoreHandsTheSettingsFilesLinksToEveryFrameAndWritesBothBack)
 {
     ASSERT_GE(chart->AddChartFrame(0), 0);
