@@ -349,7 +349,7 @@ template <class Interface> CCharTotProperty* CChartCtrlBase<Interface>::GetChart
 
 template <class Interface> void CChartCtrlBase<Interface>::ChangeChartTotProperty(CCharTotProperty* record, int)
 {
-    if (!record || record->GetChartCount() == 0) {
+    if (!record) {
         qCWarning(lcChartHost) << "ChangeChartTotProperty: no workspace record to apply";
         return;
     }

@@ -268,7 +268,8 @@ TEST_F(ChartWorkspace, FewerFrameRecordsThanTheLayoutWantsBuildOnlyThoseRecords)
 
 // A workspace taken from one control and handed to another: the take writes FrameSync as a
 // save does; the frames take their records out of the record, which comes back with its
-// header alone; the control keeps its own item and period carry-over flags.
+// header alone; the control keeps its own item and period carry-over flags. That header
+// handed in again takes the frames away.
 TEST_F(ChartWorkspace, ARecordHandedToAnotherControlComesBackWithoutItsFramesAndBringsNoCarryOverFlags)
 {
     CChartCtrl* saved = ChartWithFrames(0);
@@ -292,6 +293,17 @@ TEST_F(ChartWorkspace, ARecordHandedToAnotherControlComesBackWithoutItsFramesAnd
     EXPECT_EQ(tot->m_frameStatus, 0) << "the header stays the caller's";
     EXPECT_EQ(chart->GetCodeSync(), 0);
     EXPECT_EQ(chart->GetPeriodSync(), 0);
+
+    // Handed back without frames, it takes every frame away and builds none; the host hears of
+    // each frame's release. A null record changes nothing.
+    chart->ChangeChartTotProperty(nullptr, 1);
+    EXPECT_EQ(chart->GetChartFrameSize(), 2);
+    host.notices.clear();
+    chart->ChangeChartTotProperty(tot.get(), 1);
+    EXPECT_EQ(chart->GetChartFrameSize(), 0);
+    EXPECT_TRUE(chart->m_arChartManager.isEmpty());
+    EXPECT_EQ(host.Of(CHART_HOST_FRAME_RELEASE).size(), 2);
+    EXPECT_EQ(chart->GetCurrentChartID(), -1);
 }
 
 namespace {

@@ -184,7 +184,7 @@ public:
     CCharTotProperty* GetChartTotProperty(int refresh);
     // The frames rebuilt from the record, which comes back without its frame records (the
     // caller still deletes it); the control keeps its own code and period carry-over flags.
-    // A null record or one without frames changes nothing.
+    // A record without frames takes every frame away; a null record changes nothing.
     void ChangeChartTotProperty(CCharTotProperty* record, int resize);
     // The folder of this control's workspaces (the control's own when it has a name).
     QString GetLinkPath_Local_Save();
