@@ -12,6 +12,9 @@
 #include "ChartHost/CycleSetDlg.h"
 #include "ChartPaint/BasicBlock.h"
 
+#include "ChartDialogs/ConfigFrameIds.h"
+#include "ChartDialogs/ConfigMainDlg.h"
+#include "ChartDialogs/ConfigMainFrameDlg.h"
 #include "ChartDialogs/DataGridDlg.h"
 #include "ChartDialogs/PropertyBASE.h"
 
@@ -19,6 +22,8 @@
 
 #include <QFile>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -225,15 +230,42 @@ TEST(ChartHostSettings, ThePeriodButtonsChangeTheFocusedFramesPeriodAndKeepTheOl
     ASSERT_TRUE(AllFramesLoaded(*s.chart, s.widget));
     auto* chart = dynamic_cast<CChartCtrl*>(s.chart);
     ASSERT_TRUE(chart);
-    // As the settings' "주기별 별도 저장" leaves it.
-    chart->SetEachPeriodProperty(1);
+    const int frameId = s.chart->GetCurrentChartID();
+    ChartFrame* frame = chart->GetChartManger(frameId);
+    ASSERT_TRUE(frame && frame->GetChartWnd());
+    auto* frameWindow = dynamic_cast<QWidget*>(frame->GetChartWnd());
+    ASSERT_TRUE(frameWindow);
+    // The user ticks "주기별 별도 저장" in the chart's settings (its right-click "환경설정")
+    // and confirms.
+    bool ticked = false;
+    std::function<void(int)> inside;
+    inside = [&](int tries) {
+        QTimer::singleShot(20, [&, tries] {
+            auto* settings = dynamic_cast<CConfigMainFrameDlg*>(QApplication::activeModalWidget());
+            CConfigMainDlg* main = settings ? settings->GetConfigMainDlg() : nullptr;
+            auto* each = main ? qobject_cast<QAbstractButton*>(main->GetDlgItem(IDC_CONFIG_EACH_PERIOD)) : nullptr;
+            if (!each || !each->isVisible()) {
+                if (tries > 0)
+                    inside(tries - 1);
+                return;
+            }
+            if (!each->isChecked())
+                QTest::mouseClick(each, Qt::LeftButton, {}, QPoint(6, each->height() / 2));
+            ticked = each->isChecked();
+            if (auto* ok = qobject_cast<QAbstractButton*>(main->GetDlgItem(IDC_CONFIG_OK)))
+                QTest::mouseClick(ok, Qt::LeftButton);
+        });
+    };
+    QStringList entries;
+    RightClickAndChoose(frameWindow, QPoint(frameWindow->width() / 3, frameWindow->height() / 3),
+                        QStringLiteral("환경설정"), entries, [&] { inside(250); });
+    ASSERT_TRUE(WaitUntil([&] { return ticked && !QApplication::activeModalWidget(); }))
+        << "no settings with \"주기별 별도 저장\"; the menu offered: " << entries.join(u' ').toStdString();
+    ASSERT_EQ(chart->IsEachPeriodProperty(), 1);
     const QString dayFile = ResolvePath(chart->PeriodPropertyFile(4));
     const QString minuteFile = ResolvePath(chart->PeriodPropertyFile(2));
     QFile::remove(dayFile);
     QFile::remove(minuteFile);
-    const int frameId = s.chart->GetCurrentChartID();
-    ChartFrame* frame = chart->GetChartManger(frameId);
-    ASSERT_TRUE(frame && frame->GetChartWnd());
     CBasicBlock* pane = frame->GetChartWnd()->GetBasicBlock();
     ASSERT_TRUE(pane);
     // The day chart's own look: a higher date axis than the default.
