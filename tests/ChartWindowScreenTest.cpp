@@ -504,6 +504,8 @@ TEST(ChartWindow, EveryRowOfTheChartMenuDoesWhatItNames)
     if (HasFatalFailure())
         return;
     const int frame = s.chart->GetChartID(0);
+    // The written files are opened with a noting opener, not the desktop's programs.
+    const NotingDesktopOpener opener;
     ModalAnswers answers;
     QTemporaryDir out;
     const QString saveFolder = ResolvePath(GetPath_Local_Save(s.chart->GetPathChtUser(), QStringLiteral("0501")));
