@@ -45,9 +45,13 @@ bool CChartWnd::SaveChartPropertyFile(const QString& strPath)
                                      : GetPacketTotSize() > 0          ? GetPacketTotSize()
                                                                      : m_CommRequest.nTot[p];
     }
-    // The full form with the data part; the price layer's tools stay in the trend-line files.
+    // The full form with the data part, the price part and the Y layers in the template
+    // form: the drawings stay in the trend-line files.
     record.m_objectsOnly = 0;
     record.m_dataLeftOut = 0;
+    record.m_price.m_analTools.clear();
+    for (int i = 0; i < int(record.m_yLayers.size()); ++i)
+        record.m_yLayers[i].m_analTools.clear();
     QString error;
     if (!StoreChartFile(strPath, record, &error)) {
         qCWarning(lcChartHost).noquote() << "period setting not saved:" << error;
