@@ -107,6 +107,8 @@ public:
                                   unsigned long c5, unsigned long c6, unsigned long c7, int redraw) = 0;
     // for outside callers: a chart host that keeps a space right of the newest bar
     virtual void SetXSpaceSizeInfo(int frameId, int type, int bars, int pixels) = 0;
+    // for outside callers: a chart host that knows its exchange's time zone (the sample's
+    // screens show the double's own times)
     virtual void SetMainGMTBaseTime(int frameId, int base) = 0;
     virtual void SetMainDecimalScale(int frameId, int scale) = 0;
     virtual int GetMainDecimalScale(int frameId) = 0;
