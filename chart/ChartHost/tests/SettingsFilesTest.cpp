@@ -261,3 +261,33 @@ TEST_F(SettingsFiles, TheFocusedFramesRequestSizesAreKeptWhenTheControlCloses)
             EXPECT_FALSE(QFile::exists(cfg));
     }
 }
+
+// A frame reset to the built-in setting tells the control the kind it now shows, so that the
+// task bar's chart-type marks and the host follow: candles after a close line.
+TEST_F(SettingsFiles, AResetToTheDefaultsTellsTheControlTheCandles)
+{
+    IChartCtrl* made = MakeScreenChart(TRUE);
+    auto* chart = static_cast<CChartCtrl*>(made);
+    chart->InitChartCtrl(0);
+    auto* manager = dynamic_cast<CChartManager*>(chart->GetChartManger(100));
+    ASSERT_NE(manager, nullptr);
+    CChartWnd* window = manager->GetChartWindow();
+    window->ChangePriceKind(1, 0);
+    ASSERT_EQ(window->GetObjPriceType(), 1);
+    const auto kindNotices = [&] {
+        QList<LPARAM> kinds;
+        for (const RecordingWindow::Message& m : host.messages)
+            if (m.message == WM_CHART_HOST_NOTIFY && LOWORD(DWORD(m.wParam)) == 13)
+                kinds.append(m.lParam);
+        return kinds;
+    };
+    host.messages.clear();
+    window->InitChartProperty(0, window->GetItemCode(), QString(), 0);
+    EXPECT_EQ(window->GetObjPriceType(), 0);
+    EXPECT_EQ(kindNotices(), QList<LPARAM>{0});
+    // Candles reset to candles: nothing to tell.
+    host.messages.clear();
+    window->InitChartProperty(0, window->GetItemCode(), QString(), 0);
+    EXPECT_TRUE(kindNotices().isEmpty());
+    DeleteChartCtrl(made);
+}

@@ -570,6 +570,8 @@ public:
     virtual int DelUserLineInfo(int frameId, int id) = 0;
     virtual int GetUserLineInfoCount(int frameId) = 0;
     virtual void SetDelUserLineMode(int frameId, int mode) = 0;
+    // for outside callers: a chart host that names each frame's market before its real-time
+    // data (a frame nobody names it to stamps its bars with their end, the domestic default)
     virtual void SetTimerLogicMode(int frameId, int market) = 0;
     // The value of one price point of the frame's item, for orders from the chart.
     virtual void SetAmount1PointValue(int frameId, double value) = 0;
