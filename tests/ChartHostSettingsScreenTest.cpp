@@ -1,7 +1,8 @@
 // The chart box's host-wide settings end to end, against the double: the FX order chart
 // (1405) in order mode offers buy and sell orders in its right-click menu, and the chart
 // frames' screen (0504) edits the period choices in the chart's data-period dialog and hides
-// and shows again its frames' data grids from its buttons.
+// and shows again its frames' data grids from its buttons. A closed chart screen keeps its
+// request sizes in its folder.
 #include "ChartDialogsSupport.h"
 #include "ChartScreenSupport.h"
 #include "SampleRunSupport.h"
@@ -9,6 +10,7 @@
 
 #include "ChartBox/ShChart.h"
 #include "ChartHost/ChartCtrl.h"
+#include "ChartHost/CommPropertyFile.h"
 #include "ChartHost/CycleSetDlg.h"
 #include "ChartPaint/BasicBlock.h"
 
@@ -18,6 +20,7 @@
 #include "ChartDialogs/DataGridDlg.h"
 #include "ChartDialogs/PropertyBASE.h"
 
+#include "ChartKernel/ChartPaths.h"
 #include "platform/Paths.h"
 
 #include <QFile>
@@ -284,4 +287,32 @@ TEST(ChartHostSettings, ThePeriodButtonsChangeTheFocusedFramesPeriodAndKeepTheOl
     EXPECT_EQ(s.chart->GetChartCommInfoByID(frameId).nPeriodType, 4);
     EXPECT_TRUE(QFile::exists(minuteFile)) << minuteFile.toStdString();
     EXPECT_EQ(pane->GetXLayerSize(), defaultAxis + 9);
+}
+
+// Closing a chart screen keeps its frame's request sizes in the screen's folder
+// ("CommProperty.cfg"), all six lines, the unit counts those the frame shows.
+TEST(ChartHostSettings, AClosedChartScreenKeepsItsRequestSizesInTheScreensFolder)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    const QString file =
+        ResolvePath(GetPath_Local(s.chart->GetPathChtUser(), QStringLiteral("0501"))) + QStringLiteral("CommProperty.cfg");
+    QFile::remove(file);
+    const tagCommRequest shown = s.chart->GetChartCommInfoByID(s.chart->GetChartID(0));
+    CloseScreen(s);
+    if (HasFatalFailure())
+        return;
+    QFile saved(file);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly)) << file.toStdString() << " was not written";
+    const QString text = QString::fromLatin1(saved.readAll());
+    tagCommRequest read;
+    const CommPropertyLines lines = ReadCommPropertyText(text, read);
+    EXPECT_TRUE(lines.tot && lines.totUser && lines.view && lines.viewUser && lines.prdValue && lines.today)
+        << text.toStdString();
+    // A second-period unit of 1 reads back as 30.
+    for (int p : COMM_PROPERTY_PERIODS)
+        EXPECT_EQ(read.nPrdValue[p], p == 1 && shown.nPrdValue[p] == 1 ? 30 : shown.nPrdValue[p]) << "period " << p;
 }

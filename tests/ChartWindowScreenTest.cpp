@@ -14,6 +14,7 @@
 #include "ChartDialogs/ToolKinds.h"
 #include "ChartHost/ChartCtrl.h"
 #include "ChartHost/ChartHostTypes.h"
+#include "ChartHost/MsgChecktoday.h"
 #include "ChartKernel/ChartMessages.h"
 #include "ChartKernel/ChartPaths.h"
 #include "ChartKernel/EventHistoryInfo.h"
@@ -1078,6 +1079,28 @@ TEST(ChartWindow, TheTaskBarsChartTypeMarksFollowAKindChange)
     EXPECT_FALSE(marked(0));
     EXPECT_EQ(s.chart->SetObjPriceType(frame, 0), 1);
     EXPECT_TRUE(marked(0));
+
+    // The chart menu's "기본차트", confirmed, resets a close-line chart to the built-in
+    // candles: the marks follow the reset as well.
+    ApplyEditedSetting(s, [&](CProperty_BASE& p) { p.m_price.m_priceOption1 = 1; });
+    ASSERT_TRUE(WaitUntil([&] { return int(s.pane->GetPriceKind()) == 1; }));
+    ASSERT_TRUE(marked(1));
+    ModalAnswers answers;
+    answers.special = [](QWidget* modal) {
+        auto* confirm = dynamic_cast<CMsgChecktoday*>(modal);
+        if (!confirm)
+            return false;
+        for (QPushButton* push : confirm->findChildren<QPushButton*>())
+            if (push->text() == QStringLiteral("확인"))
+                push->click();
+        return true;
+    };
+    QString text;
+    ASSERT_TRUE(PickMenuRow(s, 32899, text)) << text.toStdString();
+    ASSERT_TRUE(WaitUntil([&] { return int(s.pane->GetPriceKind()) == 0; }))
+        << int(s.pane->GetPriceKind()) << " after " << answers.seen.join(u',').toStdString();
+    EXPECT_TRUE(marked(0));
+    EXPECT_FALSE(marked(1));
 }
 
 } // namespace

@@ -74,6 +74,9 @@ CChartWnd::CChartWnd()
 
 CChartWnd::~CChartWnd()
 {
+    // The focused frame's request sizes are the screen's for its next opening.
+    if ((m_nFrameType == 0 || m_nFrameType == 1) && m_bFrameFocus == 1 && OwnerSavesForm())
+        SaveCommProperty();
     DragDropRegister(0);
     FreeDragImage();
     // Trend lines kept across a restart.

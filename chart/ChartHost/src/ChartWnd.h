@@ -476,6 +476,8 @@ public:
     void SetQuoteWnd(CQuoteWnd* quote);
     void LoadCommProperty();
     void LoadAnalFrameSetting();
+    // 1 when the owning chart or graph control saves and loads the form's settings.
+    int OwnerSavesForm() const;
     void SetTimerLogicMode(int nMarket) override;
     double GetMarketOpenTime(int nMarket);
     double GetMarketEndTime(int nMarket);
