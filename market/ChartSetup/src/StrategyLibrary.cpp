@@ -157,7 +157,11 @@ bool CStrategyLibrary::LoadSystem(const QString& name, bool system, CSysTradePro
     CXmlParser parser;
     if (!parser.Open(StrategyPath(name, system), 1))
         return false;
-    return record.ReadXML(parser.GetRoot()) != 0;
+    if (!record.ReadXML(parser.GetRoot()))
+        return false;
+    // A strategy is named by its file: a renamed file still holds its old name inside.
+    record.m_strName = name;
+    return true;
 }
 
 bool CStrategyLibrary::SaveSystem(const QString& name, const CSysTradeProp& record, QString* message)

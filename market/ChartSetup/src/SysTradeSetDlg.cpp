@@ -352,7 +352,9 @@ void CSysTradeSetDlg::OnDelete()
     const QString name = CStrategyLibrary::StrategyName(item);
     if (name.isEmpty() || CStrategyLibrary::IsSystemItem(item))
         return;
-    if (CStrategyLibrary::AskAndDelete(this, name) != CStrategyLibrary::DeleteAnswer::Removed)
+    // Yes or no, the name field is emptied and the tree read again; a failed removal,
+    // which was shown, leaves both as they were.
+    if (CStrategyLibrary::AskAndDelete(this, name) == CStrategyLibrary::DeleteAnswer::Failed)
         return;
     m_pName->clear();
     CStrategyLibrary::AddToTree(m_pStrategyTree);

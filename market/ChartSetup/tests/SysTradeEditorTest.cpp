@@ -18,6 +18,8 @@
 #include "StrategyTree.h"
 
 #include <QTreeWidget>
+#include <QAbstractButton>
+#include <QFile>
 
 #include <QLineEdit>
 #include <QTest>
@@ -322,6 +324,62 @@ TEST_F(SysTradeEditor, ItsMessageStartsTheLabelEditOfAUserStrategyOnly)
         EXPECT_EQ(SendMessage(dialog.GetHwnd(), CStrategyTree::kBeginLabelEdit, 0, reinterpret_cast<LPARAM>(mine[0])), 1);
         EXPECT_TRUE(tree->IsEditing());
     });
+}
+
+// "Del" on the user strategy shown: no keeps the file, yes removes it; either way the name
+// field is emptied and the tree read again. A removal that fails is shown and leaves both.
+TEST_F(SysTradeEditor, DeleteAsksThenEmptiesTheNameUnlessTheRemovalFailed)
+{
+    struct Case {
+        int answer;
+        bool fileGoneBefore;
+        bool fileAfter;
+        const char* nameAfter;
+        bool failureShown;
+    };
+    const Case cases[] = {
+        {IDNO, false, true, "", false},
+        {IDYES, false, false, "", false},
+        {IDYES, true, false, "Mine", true},
+    };
+    for (const Case& c : cases) {
+        // The file's body still names the strategy as it was before a rename: the file's
+        // name is the strategy's.
+        CSysTradeProp strategy;
+        strategy.m_strName = QStringLiteral("Before");
+        strategy.m_strTexts[0] = QStringLiteral("buy = 1");
+        QString message;
+        ASSERT_TRUE(CStrategyLibrary::SaveSystem(QStringLiteral("Mine"), strategy, &message));
+        QStringList asked;
+        const MessageBoxHook outer = SetMessageBoxHook([&](QWidget*, const QString& text, const QString&, UINT type) {
+            asked << text;
+            return (type & MB_YESNO) == MB_YESNO ? c.answer : IDOK;
+        });
+        CSysTradeSetDlg dialog;
+        Run(dialog, [&] {
+            auto* tree = qobject_cast<QTreeWidget*>(dialog.GetDlgItem(21192));
+            ASSERT_TRUE(tree);
+            const QList<QTreeWidgetItem*> mine =
+                tree->findItems(QStringLiteral("Mine"), Qt::MatchExactly | Qt::MatchRecursive);
+            ASSERT_EQ(mine.size(), 1);
+            tree->setCurrentItem(mine[0]);
+            ASSERT_EQ(Field(dialog, 21199)->text(), QStringLiteral("Mine"));
+            if (c.fileGoneBefore) {
+                ASSERT_TRUE(QFile::remove(CStrategyLibrary::StrategyPath(QStringLiteral("Mine"), false)));
+            }
+            QTest::mouseClick(qobject_cast<QAbstractButton*>(dialog.GetDlgItem(21276)), Qt::LeftButton);
+            EXPECT_EQ(Field(dialog, 21199)->text(), QLatin1String(c.nameAfter)) << c.answer;
+            const bool listed =
+                !tree->findItems(QStringLiteral("Mine"), Qt::MatchExactly | Qt::MatchRecursive).isEmpty();
+            EXPECT_EQ(listed, c.fileAfter || c.fileGoneBefore) << "the tree was not read again";
+        });
+        SetMessageBoxHook(outer);
+        ASSERT_FALSE(asked.isEmpty());
+        EXPECT_EQ(asked.first(), QStringLiteral("Delete Mine?"));
+        EXPECT_EQ(asked.size() > 1, c.failureShown) << asked.join('|').toStdString();
+        EXPECT_EQ(QFile::exists(CStrategyLibrary::StrategyPath(QStringLiteral("Mine"), false)), c.fileAfter);
+        QFile::remove(CStrategyLibrary::StrategyPath(QStringLiteral("Mine"), false));
+    }
 }
 
 TEST(SysTradeCodeTexts, EveryCodeAndOutOfRange)
