@@ -173,7 +173,10 @@ bool CStrategyLibrary::SaveSystem(const QString& name, const CSysTradeProp& reco
         text = kStrategyInvalidName;
     else {
         MakeFolders();
-        if (!record.WriteXML(StrategyPath(name, false)))
+        // The body names the strategy as its file does.
+        CSysTradeProp named = record;
+        named.m_strName = name;
+        if (!named.WriteXML(StrategyPath(name, false)))
             text = QStringLiteral("Can't Open File.");
     }
     if (message)
