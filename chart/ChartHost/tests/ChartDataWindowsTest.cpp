@@ -696,4 +696,62 @@ TEST_F(DataGridMessages, AddingOnDomesticFuturesKeepsTheSideSeriesAlong)
         EXPECT_EQ(pane->GetPacket(ENPacketMemoryType(kind))->GetPacketSize(), 3) << kind;
 }
 
+
+// A row clicked in the grid switches an idle cross-hair on in the full kind (both lines,
+// following the pointer) before it moves to the row's bar.
+TEST_F(DataGridMessages, AClickedRowSwitchesTheCrossHairOn)
+{
+    for (int idle : {-1, 1}) {
+        SCOPED_TRACE(idle);
+        pane->SetMouseTraceType(idle);
+        pane->SetMouseOverTrace(0);
+        pane->InitOldMouseTracePos();
+        ASSERT_EQ(pane->IsMouseTraceActive(), 0);
+        EXPECT_EQ(wnd->WindowProc(WM_CHART_DATAGRID_EDIT, 0, 1), 1);
+        EXPECT_EQ(pane->GetMouseTraceType(), 2);
+        EXPECT_EQ(pane->IsMouseOverTrace(), 1);
+    }
+}
+
+// Switching the chart kind refills an open grid only when the new kind shows other columns
+// (candles to bars keeps it, candles to a close line refills it); a grid the user does not
+// see stays as it was and stays hidden.
+TEST_F(DataGridMessages, AKindSwitchRefillsTheOpenGridOnlyForOtherColumns)
+{
+    struct Case {
+        const char* what;
+        int from, to;
+        bool visible;
+        bool refilled;
+    };
+    const Case cases[] = {
+        {"candles to bars", 0, 2, true, false},
+        {"candles to a close line", 0, 1, true, true},
+        {"a close line to a mountain", 1, 7, true, false},
+        {"a hidden grid", 0, 1, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MakeFrame();
+        wnd->SetRealItem(QStringLiteral("005930"), QStringLiteral("삼성전자"), QStringLiteral("1"), QString());
+        AddBars({20240102, 20240103, 20240104});
+        wnd->InitCalcChart(0, -1, 0, 0);
+        if (c.from != 0)
+            wnd->ChangePriceKindType(c.from, 0);
+        wnd->ChangeShowDataGridDlg(1);
+        CDataGridDlg* grid = wnd->GetDataGridDlg();
+        ASSERT_NE(grid, nullptr);
+        ASSERT_TRUE(grid->isVisible());
+        const int rows = int(grid->m_arrRows.size());
+        if (!c.visible)
+            grid->hide();
+        // Two more bars the grid has not heard of.
+        AddBars({20240105, 20240108});
+        pane->InitPacketSize(5);
+        wnd->ChangePriceKindType(c.to, 0);
+        EXPECT_EQ(grid->m_arrRows.size() - rows, c.refilled ? 2 : 0);
+        EXPECT_EQ(grid->isVisible(), c.visible);
+    }
+}
+
 } // namespace

@@ -225,6 +225,23 @@ TEST_F(ChartEventBar, PrintsThirtyEightRowsAPage)
     EXPECT_EQ(sounds.BeepCount(), 1);
 }
 
+// The pages a list of n rows takes, 38 rows a page; an empty list has no last page.
+TEST_F(ChartEventBar, TheLastPageCountsThirtyEightRowsAPage)
+{
+    const struct {
+        int rows, last, result;
+    } cases[] = {{0, 0, -1}, {1, 1, 1}, {38, 1, 1}, {39, 2, 2}, {76, 2, 2}, {77, 3, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rows);
+        bar.ClearEventList(-1);
+        Fill(c.rows);
+        CChartEventBar::PrintInfo info;
+        info.nMaxPage = 9;
+        EXPECT_EQ(bar.CalcPrintPages(info), c.result);
+        EXPECT_EQ(info.nMaxPage, c.last);
+    }
+}
+
 TEST_F(ChartEventBar, ExportsInCodePage949)
 {
     bar.AddEventText(QStringLiteral("09:00@가격, 거래량 돌파"));
