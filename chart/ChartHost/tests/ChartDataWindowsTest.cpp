@@ -754,4 +754,38 @@ TEST_F(DataGridMessages, AKindSwitchRefillsTheOpenGridOnlyForOtherColumns)
     }
 }
 
+
+// A bar added in the grid to an intraday chart whose newest bar is of another day marks the
+// day change at the new bar; the same day, or a daily chart, marks nothing.
+TEST_F(DataGridMessages, ABarAddedOnAnotherDayOfAnIntradayChartMarksTheDayChange)
+{
+    struct Case {
+        const char* what;
+        int period;
+        std::initializer_list<double> bars;
+        double added;
+        bool marked;
+    };
+    const Case cases[] = {
+        {"a minute chart's next day", 2, {20240104145800, 20240104145900, 20240104150000}, 20240105090000, true},
+        {"the same day", 2, {20240104145800, 20240104145900, 20240104150000}, 20240104150100, false},
+        {"a daily chart", 4, {20240102, 20240103, 20240104}, 20240105, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MakeFrame();
+        wnd->SetRealItem(QStringLiteral("005930"), QStringLiteral("삼성전자"), QStringLiteral("1"), QString());
+        wnd->SetPeriodTypeValue(c.period, 1);
+        AddBars(c.bars);
+        wnd->InitCalcChart(0, -1, 0, 0);
+        const int before = pane->GetDateChangeSize();
+        double add[7] = {c.added, 101, 102, 100, 101, 7, -1};
+        EXPECT_EQ(wnd->WindowProc(WM_CHART_DATAGRID_EDIT, 1, LPARAM(add)), 1);
+        ASSERT_EQ(pane->GetPacket(ENPacketMemoryType(0))->GetPacketSize(), 4);
+        EXPECT_EQ(pane->GetDateChangeSize() - before, c.marked ? 1 : 0);
+        if (c.marked)
+            EXPECT_EQ(pane->GetDateChangeIndex(pane->GetDateChangeSize() - 1), 3);
+    }
+}
+
 } // namespace
