@@ -114,7 +114,8 @@ int CChartWnd::ChangePriceKindType(int kind, int mode)
                 area.InitPacketSize(-1, 0);
                 pane.SetPacketViewSize(v);
                 area.CalcEquiXWidthSize(v);
-                area.OnZoomChange(ENZoomEventType(2), v, 0, 0, 0);
+                // The view keeps its right edge: the newest bars show.
+                DoZoomChange(2, v, 0);
             }
             if (m_pParentMger)
                 m_pParentMger->SetScrollBoundary(4, pane.GetPacketTotSize(), pane.GetPacketViewSize(), 1, 1);

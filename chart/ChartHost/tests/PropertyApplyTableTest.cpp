@@ -424,4 +424,28 @@ TEST_F(PriceKindChange, RefusedAndSameKindsChangeNothingAndTheOverlayKindLiesOve
     EXPECT_TRUE(control.events.isEmpty());
 }
 
+
+// Back from a chart without a time axis the time chart shows as many bars as it showed
+// before, the newest at the right edge.
+TEST_F(PriceKindChange, BackFromASpecialChartTheNewestBarsShowAgain)
+{
+    for (int special : {10, 13}) {
+        SCOPED_TRACE(special);
+        MakeFrame();
+        wnd->SetCommRequest(ItemRecord(QStringLiteral("005930"), 1, PPT_DAY), 0);
+        wnd->SetPeriodTypeValue(PPT_DAY, 1);
+        AddDailyBars(100);
+        pane->InitPacketSize(100);
+        wnd->GetBlockChain()->OnZoomChange(ENZoomEventType(2), 40, -1, 0, 0);
+        ASSERT_EQ(pane->GetPacketViewSize(), 40);
+        ASSERT_EQ(pane->GetEndIndex(), 99);
+        EXPECT_EQ(wnd->ChangePriceKindType(special, 0), 0);
+        ASSERT_TRUE(pane->IsAnalysisChart());
+        EXPECT_EQ(wnd->ChangePriceKindType(0, 0), special);
+        EXPECT_EQ(pane->GetPacketViewSize(), 40);
+        EXPECT_EQ(pane->GetEndIndex(), 99);
+        EXPECT_EQ(pane->GetStartIndex(), 60);
+    }
+}
+
 } // namespace apply_table_tests
