@@ -18,6 +18,8 @@
 #include "platform/CodePage.h"
 #include "ChartKernel/ChartPaths.h"
 #include "ChartKernel/EventHistoryInfo.h"
+#include "ChartDialogs/EventObserveDlg.h"
+#include "ChartDialogs/EventObserveIds.h"
 #include "ChartKernel/PacketMemory.h"
 #include "ChartPaint/BasicBlock.h"
 #include "ChartPaint/BlockChain.h"
@@ -854,6 +856,56 @@ TEST(ChartWindow, TheEventBarsSaveWritesItsRowsAndOpensTheFile)
     EXPECT_EQ(QFileInfo(QString::fromUtf8(note.readAll())).canonicalFilePath(), QFileInfo(saved).canonicalFilePath());
     // The list stays as it was.
     EXPECT_EQ(bar->GetList()->GetItemCount(), 2);
+}
+
+// The event bar's "설정": the rule dialog opens over the control's frames, named as their
+// titles, with the rules the chart watches now.
+TEST(ChartWindow, TheEventBarsSettingOpensTheRuleDialogOverTheChartsRules)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    CCtrlBase* button = s.control->GetFormCtrl()->FindControl(QStringLiteral("settingsMenu"));
+    ASSERT_TRUE(button && button->GetCtrlWindow());
+    auto* control = static_cast<CChartCtrl*>(s.chart);
+    ASSERT_TRUE(PickMenuRow(button->GetCtrlWindow(), QStringLiteral("이벤트바보기")));
+    ASSERT_TRUE(WaitUntil([&] { return control->GetEventBar() && control->GetEventBar()->isVisible(); }));
+    // One price rule on the chart, as the rule dialog's OK hands it to the control.
+    tagEventHistoryCate rules;
+    rules.nEventOrder = 0;
+    tagEventHistoryInfo rule;
+    rule.nChartIndex = 0;
+    rule.nEventKind = 52;
+    rule.dCommonValue1 = s.chart->GetUserPrcValue(s.chart->GetChartID(0), PDT_CLOSE, 0, 1) + 1.0;
+    rules.arEventHistory.append(rule);
+    SendMessage(s.chart->GetChartHandle(), WM_CHART_OBS_EVENT, 4, LPARAM(&rules));
+
+    int frames = -1, watched = -1;
+    QString name;
+    {
+        ModalAnswers answers;
+        answers.special = [&](QWidget* modal) {
+            auto* dialog = dynamic_cast<CEventObserveDlg*>(modal);
+            if (!dialog)
+                return false;
+            frames = dialog->GetChartFrameCount();
+            name = dialog->GetChartFrameName(0);
+            watched = dialog->GetEventHistorySize(0);
+            // Only "닫기" (or "확인") ends the rule dialog.
+            if (QWidget* exit = dialog->GetDlgItem(event_observe::IDC_OBS_EXIT))
+                QTest::mouseClick(exit, Qt::LeftButton);
+            return true;
+        };
+        QTest::mouseClick(control->GetEventBar()->GetButton(event_bar::IDC_SETTING), Qt::LeftButton);
+        ASSERT_FALSE(answers.seen.isEmpty()) << "\"설정\" opened no dialog";
+    }
+    EXPECT_EQ(frames, 1) << "the dialog is not over the control's frames";
+    ChartFrame* frame = control->GetChartManger(s.chart->GetChartID(0));
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(name, frame->GetChartTitle());
+    EXPECT_EQ(watched, 1);
 }
 
 // The function strip's "이평박스" steps the price box along the moving average's lines and
