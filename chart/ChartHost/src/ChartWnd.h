@@ -1036,7 +1036,7 @@ public:
     void StopDataRepeat(int withMessage);
     // A window timer: 10 a replay step, 12 a rotation step, 100 the delayed detail request;
     // 1 when handled without default processing.
-    int OnChartTimer(UINT_PTR id);
+    int OnTimer(UINT_PTR id);
     // Starts (elapse > 0) or kills (0 or below) one of the window's timers.
     void ArmChartTimer(UINT_PTR id, int elapse);
     // A test's clock for every chart window's timers: it answers true for a timer it takes
