@@ -1411,6 +1411,11 @@ public:
     void SaveToolsOfItemLink();
     void LoadToolsAfterFirstAnswer(int finish);
     int m_bLoadToolsAfterAnswer = 0;
+    // The drawings on the chart stay when those of the new period are loaded.
+    int m_bLoadToolsKeep = 0;
+    // The data grid before a request: an open grid empties its rows, and the grid names the
+    // item and period asked for; with create the grid is made when missing.
+    void ResetDataGridFor(const QString& name, bool create);
 
     // Chart templates, per-period settings files, trend-line files and portfolio marks
     // (ChartWndTemplates.cpp, ChartWndPeriodFiles.cpp, ChartWndTrendLines.cpp,

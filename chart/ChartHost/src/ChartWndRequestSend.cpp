@@ -241,6 +241,7 @@ void CChartWnd::ReRequestCommData(int nQuery, int nEvent, int nUnused, int nEven
             }
         }
 
+        ResetDataGridFor(m_strItemName, true);
         HandIdentityToPane();
         const int market = m_strMarketCode.toInt();
         if (nEvent == 30) {
