@@ -453,9 +453,15 @@ TEST(LiveChart, EveryFollowUpRequestOfTheChartIsAnsweredByTheDouble)
          QStringLiteral("CHART request code=VIC period=2/1"),
          [](LiveScreen& s) {
              const CPacketMemory* bars = s.TipBars();
-             // The minute bars of the session day so far, from its opening.
+             // The minute bars of the session day so far, from its opening, as minute bars
+             // against the close of the day before.
+             auto* mini = dynamic_cast<CToolTipWnd*>(s.Tip()->MiniChart());
+             const CPacketMemory* days = s.pane->GetPacket(ENPacketMemoryType(0));
+             const int n = days ? days->GetPacketSize() : 0;
              return bars && bars->GetPacketSize() > 1
-                    && qint64(bars->GetValue(PDT_DATETIME, 0)) / 1000000 == qint64(s.live.At(QTime(9, 0))) / 1000000;
+                    && qint64(bars->GetValue(PDT_DATETIME, 0)) / 1000000 == qint64(s.live.At(QTime(9, 0))) / 1000000
+                    && mini->GetBlockChain()->GetPacketPeriodType() == ENPacketPeriodType(2) && n > 1
+                    && mini->GetBasicBlock()->GetPrevClose() == days->GetValue(PDT_CLOSE, n - 2);
          }},
         // The chart shown in dollars (the menu's "USD환율") asks for the rates.
         {"the currency rates of a day chart in dollars", QStringLiteral("4"),
