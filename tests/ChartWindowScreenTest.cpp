@@ -31,6 +31,7 @@
 #include "ChartEventBar.h"
 #include "ChartTaskAllBar.h"
 #include "ChartManager.h"
+#include "ChartScrollBar.h"
 #include "ChartTitleBar.h"
 #include "ChartHost/ToolBarBase.h"
 #include "ChildView.h"
@@ -44,6 +45,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QSlider>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QFile>
@@ -1142,6 +1144,10 @@ TEST(ChartWindow, AComparedItemWithADayTheMainItemLacksRealignsTheAxis)
     EXPECT_EQ(c->GetPacketTotSize(frame), total + 1) << "the axis did not take the compared item's day";
     EXPECT_EQ(c->GetEndDateTime(frame, 0, 0), bar.dDateTime);
     EXPECT_EQ(c->GetEndDateTime(frame, 0, 1), bar.dDateTime) << "the view does not end at the newest day";
+    // The zoom slider of the frame's scroll bar runs to the realigned axis' last bar.
+    auto* manager = dynamic_cast<CChartManager*>(static_cast<CChartCtrl*>(c)->GetChartManger(frame));
+    ASSERT_TRUE(manager && manager->GetScrollBar());
+    EXPECT_EQ(manager->GetScrollBar()->GetSlider()->maximum(), total);
     s.control->GetCtrlWindow()->window()->grab().save(QDir::tempPath() + QStringLiteral("/chart-window-realigned.png"));
 }
 
