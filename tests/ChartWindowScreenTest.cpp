@@ -16,8 +16,12 @@
 #include "ChartHost/ChartHostTypes.h"
 #include "ChartHost/MsgChecktoday.h"
 #include "ChartKernel/ChartMessages.h"
+#include "ChartWidgets/OddColorListCtrl.h"
+#include "platform/CodePage.h"
 #include "ChartKernel/ChartPaths.h"
 #include "ChartKernel/EventHistoryInfo.h"
+#include "ChartDialogs/EventObserveDlg.h"
+#include "ChartDialogs/EventObserveIds.h"
 #include "ChartKernel/PacketMemory.h"
 #include "ChartPaint/BasicBlock.h"
 #include "ChartPaint/BlockChain.h"
@@ -27,6 +31,7 @@
 #include "ChartEventBar.h"
 #include "ChartTaskAllBar.h"
 #include "ChartManager.h"
+#include "ChartScrollBar.h"
 #include "ChartTitleBar.h"
 #include "ChartHost/ToolBarBase.h"
 #include "ChildView.h"
@@ -40,6 +45,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QSlider>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QFile>
@@ -129,6 +135,33 @@ private:
     QPointer<QWidget> m_settling;
     QElapsedTimer m_shown;
 };
+
+// The row of that text picked in the menu the screen's button opens; false when the menu
+// has no such row (the menu is closed then).
+bool PickMenuRow(QWidget* button, const QString& text)
+{
+    bool picked = false;
+    std::function<void(int)> look;
+    look = [&](int tries) {
+        QTimer::singleShot(20, [&, tries] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) {
+                if (tries > 0)
+                    look(tries - 1);
+                return;
+            }
+            for (QAction* a : menu->actions())
+                if (a->text() == text) {
+                    menu->setActiveAction(a);
+                    picked = true;
+                }
+            QTest::keyClick(menu, picked ? Qt::Key_Return : Qt::Key_Escape);
+        });
+    };
+    look(250);
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(20, 12));
+    return picked;
+}
 
 // The visible top-level windows, to see which one a command opened.
 QSet<QWidget*> ShownWindows()
@@ -852,29 +885,7 @@ TEST(ChartWindow, TheSettingsMenuShowsAndHidesTheEventBar)
         return;
     CCtrlBase* button = s.control->GetFormCtrl()->FindControl(QStringLiteral("settingsMenu"));
     ASSERT_TRUE(button && button->GetCtrlWindow());
-    const auto pick = [&](const QString& text) {
-        bool picked = false;
-        std::function<void(int)> look;
-        look = [&](int tries) {
-            QTimer::singleShot(20, [&, tries] {
-                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-                if (!menu) {
-                    if (tries > 0)
-                        look(tries - 1);
-                    return;
-                }
-                for (QAction* a : menu->actions())
-                    if (a->text() == text) {
-                        menu->setActiveAction(a);
-                        picked = true;
-                    }
-                QTest::keyClick(menu, picked ? Qt::Key_Return : Qt::Key_Escape);
-            });
-        };
-        look(250);
-        QTest::mouseClick(button->GetCtrlWindow(), Qt::LeftButton, {}, QPoint(20, 12));
-        return picked;
-    };
+    const auto pick = [&](const QString& text) { return PickMenuRow(button->GetCtrlWindow(), text); };
     auto* control = static_cast<CChartCtrl*>(s.chart);
     ASSERT_EQ(control->IsShowEventBar(), 0);
     ASSERT_TRUE(pick(QStringLiteral("이벤트바보기"))) << "the settings menu offers no event bar";
@@ -889,6 +900,107 @@ TEST(ChartWindow, TheSettingsMenuShowsAndHidesTheEventBar)
     EXPECT_TRUE(WaitUntil([&] { return control->IsShowEventBar() == 0; }));
     EXPECT_TRUE(WaitUntil([&] { return !control->GetEventBar()->isVisible(); }));
     EXPECT_GT(control->GetOnlyChartRect().bottom, frames.bottom) << "the frames did not take the bar's room back";
+}
+
+// The event bar's "저장": the trader shows the bar from the settings menu, the chart lists
+// two notices, and the bar saves them newest first as a spreadsheet file (the content's
+// commas dropped) in the Korean code page and opens it with the desktop's program.
+TEST(ChartWindow, TheEventBarsSaveWritesItsRowsAndOpensTheFile)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    CCtrlBase* button = s.control->GetFormCtrl()->FindControl(QStringLiteral("settingsMenu"));
+    ASSERT_TRUE(button && button->GetCtrlWindow());
+    auto* control = static_cast<CChartCtrl*>(s.chart);
+    ASSERT_TRUE(PickMenuRow(button->GetCtrlWindow(), QStringLiteral("이벤트바보기")));
+    ASSERT_TRUE(WaitUntil([&] { return control->GetEventBar() && control->GetEventBar()->isVisible(); }));
+    CChartEventBar* bar = control->GetEventBar();
+    // The notices as the chart's panes hand them to the control.
+    for (const QString& notice : {QStringLiteral("09:00@가격, 거래량 돌파"), QStringLiteral("09:05@이평 교차@7")})
+        SendMessage(s.chart->GetChartHandle(), WM_CHART_OBS_EVENT, 5, LPARAM(notice.utf16()));
+    ASSERT_EQ(bar->GetList()->GetItemCount(), 2);
+
+    // A desktop opener of our own on the PATH that notes what it was asked to open.
+    QTemporaryDir folder;
+    const QString noted = folder.filePath(QStringLiteral("opened.txt"));
+    QFile opener(folder.filePath(QStringLiteral("xdg-open")));
+    ASSERT_TRUE(opener.open(QIODevice::WriteOnly));
+    opener.write(QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1'\n").arg(noted).toUtf8());
+    opener.close();
+    opener.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", folder.path().toLocal8Bit() + ':' + path);
+
+    const QString saved = folder.filePath(QStringLiteral("events.csv"));
+    {
+        ModalAnswers answers;
+        answers.file = saved;
+        QTest::mouseClick(bar->GetButton(event_bar::IDC_SAVE), Qt::LeftButton);
+    }
+    const bool opened = WaitUntil([&] { return QFile::exists(noted); }, 5000);
+    qputenv("PATH", path);
+    QFile file(saved);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "the list was not saved";
+    EXPECT_EQ(FromAnsi(file.readAll()), QStringLiteral("09:05,이평 교차\r\n09:00,가격 거래량 돌파\r\n"));
+    ASSERT_TRUE(opened) << "the saved file was not opened";
+    QFile note(noted);
+    ASSERT_TRUE(note.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QFileInfo(QString::fromUtf8(note.readAll())).canonicalFilePath(), QFileInfo(saved).canonicalFilePath());
+    // The list stays as it was.
+    EXPECT_EQ(bar->GetList()->GetItemCount(), 2);
+}
+
+// The event bar's "설정": the rule dialog opens over the control's frames, named as their
+// titles, with the rules the chart watches now.
+TEST(ChartWindow, TheEventBarsSettingOpensTheRuleDialogOverTheChartsRules)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    CCtrlBase* button = s.control->GetFormCtrl()->FindControl(QStringLiteral("settingsMenu"));
+    ASSERT_TRUE(button && button->GetCtrlWindow());
+    auto* control = static_cast<CChartCtrl*>(s.chart);
+    ASSERT_TRUE(PickMenuRow(button->GetCtrlWindow(), QStringLiteral("이벤트바보기")));
+    ASSERT_TRUE(WaitUntil([&] { return control->GetEventBar() && control->GetEventBar()->isVisible(); }));
+    // One price rule on the chart, as the rule dialog's OK hands it to the control.
+    tagEventHistoryCate rules;
+    rules.nEventOrder = 0;
+    tagEventHistoryInfo rule;
+    rule.nChartIndex = 0;
+    rule.nEventKind = 52;
+    rule.dCommonValue1 = s.chart->GetUserPrcValue(s.chart->GetChartID(0), PDT_CLOSE, 0, 1) + 1.0;
+    rules.arEventHistory.append(rule);
+    SendMessage(s.chart->GetChartHandle(), WM_CHART_OBS_EVENT, 4, LPARAM(&rules));
+
+    int frames = -1, watched = -1;
+    QString name;
+    {
+        ModalAnswers answers;
+        answers.special = [&](QWidget* modal) {
+            auto* dialog = dynamic_cast<CEventObserveDlg*>(modal);
+            if (!dialog)
+                return false;
+            frames = dialog->GetChartFrameCount();
+            name = dialog->GetChartFrameName(0);
+            watched = dialog->GetEventHistorySize(0);
+            // Only "닫기" (or "확인") ends the rule dialog.
+            if (QWidget* exit = dialog->GetDlgItem(event_observe::IDC_OBS_EXIT))
+                QTest::mouseClick(exit, Qt::LeftButton);
+            return true;
+        };
+        QTest::mouseClick(control->GetEventBar()->GetButton(event_bar::IDC_SETTING), Qt::LeftButton);
+        ASSERT_FALSE(answers.seen.isEmpty()) << "\"설정\" opened no dialog";
+    }
+    EXPECT_EQ(frames, 1) << "the dialog is not over the control's frames";
+    ChartFrame* frame = control->GetChartManger(s.chart->GetChartID(0));
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(name, frame->GetChartTitle());
+    EXPECT_EQ(watched, 1);
 }
 
 // The function strip's "이평박스" steps the price box along the moving average's lines and
@@ -1032,6 +1144,10 @@ TEST(ChartWindow, AComparedItemWithADayTheMainItemLacksRealignsTheAxis)
     EXPECT_EQ(c->GetPacketTotSize(frame), total + 1) << "the axis did not take the compared item's day";
     EXPECT_EQ(c->GetEndDateTime(frame, 0, 0), bar.dDateTime);
     EXPECT_EQ(c->GetEndDateTime(frame, 0, 1), bar.dDateTime) << "the view does not end at the newest day";
+    // The zoom slider of the frame's scroll bar runs to the realigned axis' last bar.
+    auto* manager = dynamic_cast<CChartManager*>(static_cast<CChartCtrl*>(c)->GetChartManger(frame));
+    ASSERT_TRUE(manager && manager->GetScrollBar());
+    EXPECT_EQ(manager->GetScrollBar()->GetSlider()->maximum(), total);
     s.control->GetCtrlWindow()->window()->grab().save(QDir::tempPath() + QStringLiteral("/chart-window-realigned.png"));
 }
 
