@@ -382,6 +382,38 @@ TEST_F(SysTradeEditor, DeleteAsksThenEmptiesTheNameUnlessTheRemovalFailed)
     }
 }
 
+// Renaming the strategy being edited: the name field and the record follow the file, so
+// OK saves it under its new name and leaves no copy under the old one.
+TEST_F(SysTradeEditor, RenamingTheStrategyInUseMakesNoCopyUnderTheOldName)
+{
+    CSysTradeProp strategy;
+    strategy.m_strTexts[0] = QStringLiteral("buy = 1");
+    QString message;
+    ASSERT_TRUE(CStrategyLibrary::SaveSystem(QStringLiteral("Mine"), strategy, &message));
+    CSysTradeSetDlg dialog;
+    Run(dialog, [&] {
+        auto* tree = dynamic_cast<CStrategyTree*>(dialog.GetDlgItem(21192));
+        ASSERT_TRUE(tree);
+        const QList<QTreeWidgetItem*> mine =
+            tree->findItems(QStringLiteral("Mine"), Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(mine.size(), 1);
+        tree->setCurrentItem(mine[0]);
+        ASSERT_EQ(Field(dialog, 21199)->text(), QStringLiteral("Mine"));
+        ASSERT_EQ(SendMessage(dialog.GetHwnd(), CStrategyTree::kBeginLabelEdit, 0, reinterpret_cast<LPARAM>(mine[0])), 1);
+        auto* label = tree->viewport()->findChild<QLineEdit*>();
+        ASSERT_TRUE(label);
+        label->selectAll();
+        QTest::keyClicks(label, QStringLiteral("Yours"));
+        QTest::keyClick(label, Qt::Key_Return);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return mine[0]->text(0) == u"Yours"; }, 5000));
+        EXPECT_EQ(Field(dialog, 21199)->text(), QStringLiteral("Yours"));
+        EXPECT_TRUE(dialog.Apply());
+    });
+    EXPECT_EQ(CStrategyLibrary::ListStrategies(false), QStringList({QStringLiteral("Yours")}));
+    ASSERT_TRUE(TradeGraph());
+    EXPECT_EQ(TradeGraph()->GetSysTradeProp().m_strName, QStringLiteral("Yours"));
+}
+
 TEST(SysTradeCodeTexts, EveryCodeAndOutOfRange)
 {
     EXPECT_EQ(CSysTradeSetDlg::GetBuyTypeString(2), QStringLiteral("Best Offer"));
