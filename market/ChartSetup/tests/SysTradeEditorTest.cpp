@@ -45,6 +45,28 @@ protected:
     {
         return dynamic_cast<CColorRichEdit*>(dialog.GetDlgItem(21194));
     }
+    // A user strategy "Mine" on disk whose body names it `bodyName`.
+    static void SaveMine(const QString& bodyName = QString())
+    {
+        CSysTradeProp strategy;
+        strategy.m_strName = bodyName;
+        strategy.m_strTexts[0] = QStringLiteral("buy = 1");
+        QString message;
+        ASSERT_TRUE(CStrategyLibrary::SaveSystem(QStringLiteral("Mine"), strategy, &message)) << message.toStdString();
+    }
+    // The strategy "Mine" chosen in the editor's tree, as a click chooses it; null when it
+    // is not listed or did not load.
+    static QTreeWidgetItem* ChooseMine(CSysTradeSetDlg& dialog)
+    {
+        auto* tree = qobject_cast<QTreeWidget*>(dialog.GetDlgItem(21192));
+        const QList<QTreeWidgetItem*> mine =
+            tree ? tree->findItems(QStringLiteral("Mine"), Qt::MatchExactly | Qt::MatchRecursive)
+                 : QList<QTreeWidgetItem*>();
+        if (mine.size() != 1)
+            return nullptr;
+        tree->setCurrentItem(mine[0]);
+        return Field(dialog, 21199)->text() == u"Mine" ? mine[0] : nullptr;
+    }
     CGraphSysTrade* TradeGraph() const
     {
         for (int i = 0; i < frame->GetGraphCnt(); ++i)
@@ -345,11 +367,7 @@ TEST_F(SysTradeEditor, DeleteAsksThenEmptiesTheNameUnlessTheRemovalFailed)
     for (const Case& c : cases) {
         // The file's body still names the strategy as it was before a rename: the file's
         // name is the strategy's.
-        CSysTradeProp strategy;
-        strategy.m_strName = QStringLiteral("Before");
-        strategy.m_strTexts[0] = QStringLiteral("buy = 1");
-        QString message;
-        ASSERT_TRUE(CStrategyLibrary::SaveSystem(QStringLiteral("Mine"), strategy, &message));
+        SaveMine(QStringLiteral("Before"));
         QStringList asked;
         const MessageBoxHook outer = SetMessageBoxHook([&](QWidget*, const QString& text, const QString&, UINT type) {
             asked << text;
@@ -358,12 +376,7 @@ TEST_F(SysTradeEditor, DeleteAsksThenEmptiesTheNameUnlessTheRemovalFailed)
         CSysTradeSetDlg dialog;
         Run(dialog, [&] {
             auto* tree = qobject_cast<QTreeWidget*>(dialog.GetDlgItem(21192));
-            ASSERT_TRUE(tree);
-            const QList<QTreeWidgetItem*> mine =
-                tree->findItems(QStringLiteral("Mine"), Qt::MatchExactly | Qt::MatchRecursive);
-            ASSERT_EQ(mine.size(), 1);
-            tree->setCurrentItem(mine[0]);
-            ASSERT_EQ(Field(dialog, 21199)->text(), QStringLiteral("Mine"));
+            ASSERT_TRUE(ChooseMine(dialog));
             if (c.fileGoneBefore) {
                 ASSERT_TRUE(QFile::remove(CStrategyLibrary::StrategyPath(QStringLiteral("Mine"), false)));
             }
@@ -386,26 +399,19 @@ TEST_F(SysTradeEditor, DeleteAsksThenEmptiesTheNameUnlessTheRemovalFailed)
 // OK saves it under its new name and leaves no copy under the old one.
 TEST_F(SysTradeEditor, RenamingTheStrategyInUseMakesNoCopyUnderTheOldName)
 {
-    CSysTradeProp strategy;
-    strategy.m_strTexts[0] = QStringLiteral("buy = 1");
-    QString message;
-    ASSERT_TRUE(CStrategyLibrary::SaveSystem(QStringLiteral("Mine"), strategy, &message));
+    SaveMine();
     CSysTradeSetDlg dialog;
     Run(dialog, [&] {
         auto* tree = dynamic_cast<CStrategyTree*>(dialog.GetDlgItem(21192));
-        ASSERT_TRUE(tree);
-        const QList<QTreeWidgetItem*> mine =
-            tree->findItems(QStringLiteral("Mine"), Qt::MatchExactly | Qt::MatchRecursive);
-        ASSERT_EQ(mine.size(), 1);
-        tree->setCurrentItem(mine[0]);
-        ASSERT_EQ(Field(dialog, 21199)->text(), QStringLiteral("Mine"));
-        ASSERT_EQ(SendMessage(dialog.GetHwnd(), CStrategyTree::kBeginLabelEdit, 0, reinterpret_cast<LPARAM>(mine[0])), 1);
+        QTreeWidgetItem* mine = ChooseMine(dialog);
+        ASSERT_TRUE(tree && mine);
+        ASSERT_EQ(SendMessage(dialog.GetHwnd(), CStrategyTree::kBeginLabelEdit, 0, reinterpret_cast<LPARAM>(mine)), 1);
         auto* label = tree->viewport()->findChild<QLineEdit*>();
         ASSERT_TRUE(label);
         label->selectAll();
         QTest::keyClicks(label, QStringLiteral("Yours"));
         QTest::keyClick(label, Qt::Key_Return);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return mine[0]->text(0) == u"Yours"; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return mine->text(0) == u"Yours"; }, 5000));
         EXPECT_EQ(Field(dialog, 21199)->text(), QStringLiteral("Yours"));
         EXPECT_TRUE(dialog.Apply());
     });
