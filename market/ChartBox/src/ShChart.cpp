@@ -138,6 +138,10 @@ void CShChart::InitTypeLibrary()
               "Adds an indicator to the focused chart frame");
     AddMethod("AddCompareItem", "(strCode, strName, nMarket)", "ss|b", &CShChart::fnAddCompareItem,
               "Overlays an item on the focused chart frame for comparison");
+    AddMethod("RemoveCompareItem", "(strCode, nMarket)", "s|b", &CShChart::fnRemoveCompareItem,
+              "Takes a compared item off the focused chart frame: 1 when it went");
+    AddMethod("RemoveCompareAt", "(nPane, nIndex)", "bb", &CShChart::fnRemoveCompareAt,
+              "Takes the pane's n-th compared item off the focused chart frame (pane -1: the price pane)");
     AddMethod("FindObject", "(nKind, strName)", "bs", &CShChart::fnFindObject,
               "Where the focused chart frame shows the object: pane and position, or empty");
     AddMethod("ObjectCount", "(nPane)", "b", &CShChart::fnObjectCount,
