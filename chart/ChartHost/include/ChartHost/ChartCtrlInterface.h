@@ -135,6 +135,7 @@ public:
     virtual void SetXLayerFloatPoint(long frameId, long value) = 0;
     // for outside callers: a chart host that renames an object in a frame's title
     virtual void ChangeTitleName(int frameId, long mode, long block, long object, const QString& name) = 0;
+    // for outside callers: a chart host that re-codes an object in a frame
     virtual void ChangeObjectCode(int frameId, long mode, long block, long object, const QString& code,
                                   const QString& name, int market, int division) = 0;
     virtual void SetObjectFloatPoint(long frameId, long selector, long block, long object, long decimals) = 0;
@@ -156,6 +157,7 @@ public:
     virtual void SetObject_PropertyInfo(short frameId, int block, int object, int element, int code, int value) = 0;
     virtual void SetObject_PropertyInfo(short frameId, QString name, int element, int code, int value) = 0;
     virtual void SetYLayer_PropertyInfo(short frameId, int block, int code, double value) = 0;
+    // for outside callers: a chart host that shows or hides the date axis
     virtual void ChangeShowXLayer(short frameId, int show) = 0;
     virtual void SetPriceDependYScale(short frameId, int value) = 0;
     virtual void SetPriceTopMost(short frameId, int value) = 0;
@@ -337,6 +339,7 @@ public:
     virtual int DelCompareChartIndex(int frameId, int block, int ordinal) = 0;
     virtual int GetObjectCommInfo(int frameId, int block, int position, QString& name, QString& code, int& market,
                                   int& gubun) = 0;
+    // for outside callers: a chart host that re-points a compared item
     virtual int ChangeChartCompareObject(int frameId, int block, int n, const QString& name, const QString& code,
                                          int market, int redraw) = 0;
     virtual void AddFMChartObject(int frameId, int kind, int yScale, const QString& name,
@@ -344,15 +347,18 @@ public:
     virtual void AddMarketChartObject(int frameId, const QString& name, int block, ENObjectIndicaType drawType,
                                       unsigned long colour, int style, int weight, int notify, int option) = 0;
     virtual void AddMarketChartObject(int frameId, const QString& name, int notify, int option) = 0;
+    // for outside callers: a chart host that re-classifies a market-data object
     virtual void ChangeMarketChartObject(int frameId, const QString& name, const QString& division, int value,
                                          int notify) = 0;
     // Market objects: the record of one by name (ChartPaint/PaneRecords.h), and removal by
     // name or "All".
     virtual tagMarketObjInfo GetMarketChartObject(int frameId, const QString& name) = 0;
     virtual void DelMarKetChartObject(int frameId, const QString& name, int resize) = 0;
+    // for outside callers: a chart host that shows a market series as the price object
     virtual void ChangeMarketPriceObject(int frameId, const QString& name, int block, ENObjectIndicaType drawType,
                                          unsigned long colour, int style, int weight, int notify, int option) = 0;
     virtual void DelUserChartObject(int frameId, const QString& name, ENObjectKindType kind, int resize) = 0;
+    // for outside callers: a chart host that feeds user chart objects itself
     virtual void AddUserChartObject(int frameId, const QString& name, ENObjectKindType kind,
                                     ENObjectYScaleType yScale, int block, ENObjectIndicaType drawType,
                                     unsigned long colour, int style, int weight, int option) = 0;
@@ -362,12 +368,14 @@ public:
                                        tagFuctionParam* params) = 0;
     virtual void DelFMChartObjectIndex(int frameId, const QString& name, ENObjectKindType kind, int key,
                                        int unused) = 0;
+    // for outside callers: a host screen that restyles the chart's objects
     virtual int ChangeFMObjectPropertyIndex(int frameId, int unused, const QString& name, int key,
                                             unsigned long colour, int style, int weight, int redraw,
                                             tagFuctionParam* params) = 0;
     virtual int GetFMObjectPropertyIndex(int frameId, int unused, const QString& name, int calcType,
                                          unsigned long& colour, int& style, int& weight, int& value,
                                          tagFuctionParam* params) = 0;
+    // for outside callers: a chart host that feeds user chart objects itself
     virtual void AddUserObjectElement(int frameId, const QString& name, ENObjectKindType kind, int block,
                                       int position, int addToExisting, const QString& element,
                                       ENObjectIndicaType drawType, int a, int b, int c, int d, int e) = 0;
@@ -464,6 +472,7 @@ public:
     // for outside callers: an FX chart screen's host, with the sell side's previous prices
     virtual void SetPrevOHLC_Sell(int frameId, const char16_t* code, short kind, double open, double high,
                                   double low, double close) = 0;
+    // for outside callers: an FX chart host that switches the bid and ask side
     virtual int Change_FX_Buy_Sell(int frameId, EnFXBuySellType side, int notify, int redraw) = 0;
     virtual void SetMultiChart(int layoutCode) = 0;
     virtual void AddAccountList(QString account, int kind) = 0;
@@ -547,9 +556,11 @@ public:
     virtual void SetSysTrdUserAccept(int accept) = 0;
     virtual int IsSysTrdUserAccept() = 0;
     virtual int GetFuncToolType(int unused, int tool) = 0;
+    // for outside callers: a chart host that redraws the moving-average region box
     virtual void ChangeMARegionBox(int frameId, int redraw) = 0;
     virtual void SetMAPriceBoxHighLow(int frameId, int value) = 0;
     virtual void SetMultiPeriodHighLow(int frameId, int value) = 0;
+    // for outside callers: a chart host that redraws the multi-period marks
     virtual void ChangeMultiPeriodInfo(int frameId, int redraw) = 0;
     virtual void LoadChartTemplEvent(int frameId, const QString& name, ENChartDataEventType event, int value) = 0;
     virtual void SetLogoWallPaper(int logo) = 0;
@@ -560,11 +571,13 @@ public:
     // Chart settings and the configuration dialogs.
     virtual void ChangeFrameSkinType() = 0;
     virtual void InitUserLineInfo(int frameId) = 0;
+    // for outside callers: a chart host that draws its own reference lines
     virtual int AddUserSubLine(int frameId, int id, const QString& name, double value, unsigned long colour,
                                int style, int weight, int flag) = 0;
     virtual void SetUserLineInfo(int frameId, int id, const QString& name, double value, unsigned long colour,
                                  int style, int weight, int flag) = 0;
     virtual tagUserLineInfo GetUserLineInfo(int frameId, int id) = 0;
+    // for outside callers: a chart host that draws its own reference lines
     virtual int DelUserLineInfo(int frameId, int id) = 0;
     virtual int GetUserLineInfoCount(int frameId) = 0;
     virtual void SetDelUserLineMode(int frameId, int mode) = 0;
