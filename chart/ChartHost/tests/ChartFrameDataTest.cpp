@@ -14,10 +14,12 @@
 
 #include "platform/Paths.h"
 
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <memory>
 
@@ -498,6 +500,32 @@ TEST_F(ChartFrameData, TheShowAllStateIsTheChartAreasAndThePanes)
         ctrl->SetShowAllStatus(kFrame, showAll);
         EXPECT_EQ(ctrl->IsDataShowAll(kFrame), showAll);
         EXPECT_EQ(pane->IsFullSizeStatus(), showAll);
+    }
+}
+
+// The frame's window picks drawing tools for its menu and its scroll bar's tool buttons too:
+// the control's button tip goes first, as with the control's own tool choice.
+TEST_F(ChartFrameData, ChoosingADrawingToolInTheFramesWindowHidesTheControlsTip)
+{
+    ASSERT_NE(wnd, nullptr);
+    CTitleTipEx& tip = static_cast<CChartCtrl*>(ctrl)->GetTitleTip();
+    // The tip shows only while the pointer is over the control.
+    auto* control = static_cast<QWidget*>(static_cast<CChartCtrl*>(ctrl));
+    control->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(control->window()));
+    // The tip's owner is the control: the pointer rests on a part of it its frame leaves free.
+    auto* frame = dynamic_cast<QWidget*>(static_cast<CChartCtrl*>(ctrl)->GetChartManger(kFrame));
+    ASSERT_TRUE(frame);
+    frame->resize(320, 200);
+    QCursor::setPos(control->mapToGlobal(QPoint(500, 350)));
+    ASSERT_TRUE(control->visibleRegion().contains(control->mapFromGlobal(QCursor::pos())))
+        << "the cursor cannot be placed";
+    for (const int tool : {4, 1, -1}) {
+        SCOPED_TRACE(tool);
+        tip.Show(CRect(10, 10, 60, 30), QStringLiteral("확대"), 1);
+        ASSERT_TRUE(tip.IsShown());
+        wnd->ChangeANALToolType(ENANALToolType(tool), 1);
+        EXPECT_FALSE(tip.IsShown());
     }
 }
 
