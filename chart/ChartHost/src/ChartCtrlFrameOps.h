@@ -982,6 +982,13 @@ void CChartCtrlBase<Interface>::AddPacket(short frameId, int kind, tagPacketCore
 }
 
 template <class Interface>
+void CChartCtrlBase<Interface>::AddTickDatas(int frameId, ENDataParsingType mode, int newTime)
+{
+    if (CChartWnd* wnd = FrameChartWnd(frameId))
+        wnd->AddTickDatas(mode, newTime);
+}
+
+template <class Interface>
 void CChartCtrlBase<Interface>::SetObjLineDotProperty(int frameId, const QString& name, int element, unsigned long outside,
                                                       unsigned long inside, int fill)
 {

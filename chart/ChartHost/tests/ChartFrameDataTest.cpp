@@ -503,6 +503,25 @@ TEST_F(ChartFrameData, TheShowAllStateIsTheChartAreasAndThePanes)
     }
 }
 
+// A host plays a frame's own bars back as ticks through the control: only the frame named
+// moves.
+TEST_F(ChartFrameData, TheControlPlaysTheNamedFramesOwnBarsBackAsTicks)
+{
+    ASSERT_NE(wnd, nullptr);
+    AddBars(3);
+    wnd->InitCalcChart(0, -1, -1, 0);
+    auto* control = static_cast<CChartCtrl*>(ctrl);
+    control->AddTickDatas(kFrame + 1, ENDataParsingType(2), 1);
+    EXPECT_EQ(pane->GetPacket(0)->GetPacketSize(), 3) << "no such frame";
+    // Appends take the bars in turn from the oldest; an update puts the next of its own turn
+    // in place of the newest.
+    control->AddTickDatas(kFrame, ENDataParsingType(2), 1);
+    control->AddTickDatas(kFrame, ENDataParsingType(2), 1);
+    EXPECT_EQ(Closes(0), (QList<double>{1, 2, 3, 1, 2}));
+    control->AddTickDatas(kFrame, ENDataParsingType(1), 0);
+    EXPECT_EQ(Closes(0), (QList<double>{1, 2, 3, 1, 1}));
+}
+
 // The frame's window picks drawing tools for its menu and its scroll bar's tool buttons too:
 // the control's button tip goes first, as with the control's own tool choice.
 TEST_F(ChartFrameData, ChoosingADrawingToolInTheFramesWindowHidesTheControlsTip)
