@@ -1118,6 +1118,60 @@ TEST(ChartWindow, TheToolBarsButtonsArmTheirToolsAndDeleteTheDrawings)
     EXPECT_TRUE(WaitUntil([&] { return s.pane->GetANALToolCount() == 0; })) << "the drawings stay";
 }
 
+// The tool bar's function strip ("기능툴바", picked with the strip switch): each option
+// button turns its option on in the chart and, pressed again, off.
+TEST(ChartWindow, TheFunctionStripsButtonsTurnTheirChartOptionsOnAndOffAgain)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    QWidget* control = s.control->GetCtrlWindow();
+    QPushButton* switcher = nullptr;
+    ASSERT_TRUE(WaitUntil([&] {
+        for (QPushButton* button : control->findChildren<QPushButton*>())
+            if (button->accessibleName() == QStringLiteral("추세선툴바") && button->isVisible())
+                switcher = button;
+        return switcher != nullptr;
+    })) << "no strip switch on the tool bar";
+    CToolBarBase* strip = nullptr;
+    for (int press = 0; press < 3 && !strip; ++press) {
+        switcher->click();
+        for (QWidget* child : control->findChildren<QWidget*>())
+            if (auto* found = dynamic_cast<CToolBarBase*>(child);
+                found && found->GetToolBarKindType() == 0 && found->isVisible() && found->GetBtnListSize() > 0)
+                strip = found;
+    }
+    ASSERT_TRUE(strip) << "the switch never shows the function strip";
+    EXPECT_EQ(switcher->accessibleName(), QStringLiteral("기능툴바"));
+    struct Row {
+        int tool;
+        std::function<int()> state;
+    };
+    CBasicBlock* pane = s.pane;
+    const Row rows[] = {
+        {114, [pane] { return pane->IsPriceTopMost(); }},
+        {115, [pane] { return pane->IsPriceDependYScale(); }},
+        {116, [pane] { return pane->IsBlockOverlap(); }},
+        {117, [pane] { return pane->IsShowPriceMaxMin(); }},
+        {118, [pane] { return pane->IsShowPriceMaxMinLine(); }},
+        {119, [pane] { return pane->IsShowPriceUpperLower(); }},
+        {134, [pane] { return pane->IsShowXLayer(); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.tool);
+        QPushButton* button = strip->GetButton(1100 + row.tool);
+        ASSERT_TRUE(button) << "not on the strip";
+        const int before = row.state();
+        ASSERT_TRUE(before == 0 || before == 1) << before;
+        button->click();
+        EXPECT_TRUE(WaitUntil([&] { return row.state() == 1 - before; }, 3000)) << row.state();
+        button->click();
+        EXPECT_TRUE(WaitUntil([&] { return row.state() == before; }, 3000)) << row.state();
+    }
+}
+
 } // namespace
 
 namespace {
