@@ -30,6 +30,7 @@
 #include "ChildView.h"
 #include "UserToolLists.h"
 #include "UserToolWizardDlg.h"
+#include "platform/MessageBox.h"
 #include "platform/Paths.h"
 #include "platform/Profile.h"
 
@@ -45,6 +46,8 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QDropEvent>
+#include <QUrl>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScrollBar>
@@ -649,6 +652,68 @@ TEST(ChartWindow, TheExcelImportRowPutsTheChosenFilesBarsInTheChart)
     ASSERT_EQ(prices->GetPacketSize(), rows);
     EXPECT_EQ(prices->GetBasic(rows - 1).dClose, lastClose);
     EXPECT_EQ(s.pane->GetPacketTotSize(), rows);
+    EXPECT_TRUE(wizard) << "no import wizard";
+}
+
+// A file of daily bars dragged from the desktop's file manager onto the chart: the user
+// confirms the drop from another program, takes the basic columns in the import wizard,
+// and the chart shows the file's bars.
+TEST(ChartWindow, ADataFileDroppedOnTheChartPutsItsBarsInTheChart)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    const int frame = s.chart->GetChartID(0);
+    QTemporaryDir out;
+    const QString table = out.filePath(QStringLiteral("dropped.csv"));
+    ASSERT_TRUE(QFile::copy(RootFile(QStringLiteral("sample/Data/ChartSamples/Sample_Daily.csv")), table));
+    QFile read(table);
+    ASSERT_TRUE(read.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = read.readAll().trimmed().split('\n');
+    const int rows = int(lines.size()) - 1;
+    const double lastClose = lines.last().trimmed().split(',').value(4).toDouble();
+    ASSERT_NE(s.chart->GetPacketTotSize(frame), rows) << "the double's bars look like the file's";
+
+    QStringList asked;
+    const MessageBoxHook previous = SetMessageBoxHook([&asked](QWidget*, const QString& text, const QString&, UINT) {
+        asked << text;
+        return IDOK;
+    });
+    ModalAnswers answers;
+    bool wizard = false;
+    answers.special = [&](QWidget* modal) {
+        auto* dialog = dynamic_cast<CDataWizardDlg*>(modal);
+        if (!dialog)
+            return false;
+        if (!wizard) {
+            wizard = true;
+            QTest::mouseClick(dialog->Button(data_wizard::IDC_WIZARD_BASIC), Qt::LeftButton);
+            if (QAbstractButton* newest = dialog->Button(data_wizard::IDC_WIZARD_RECENT_ON_TOP); newest && newest->isChecked())
+                QTest::mouseClick(newest, Qt::LeftButton);
+            QTest::mouseClick(dialog->Button(data_wizard::IDC_WIZARD_OK), Qt::LeftButton);
+        }
+        return true;
+    };
+    // What a file manager hands over: the file's address, no text.
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(table)});
+    const QPointF at(s.widget->width() / 2, s.widget->height() / 2);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(s.widget, &enter);
+    EXPECT_TRUE(enter.isAccepted()) << "the chart refuses the file";
+    QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(s.widget, &drop);
+    SetMessageBoxHook(previous);
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_EQ(asked, QStringList{QStringLiteral("다른 프로그램에서 Drag&Drop을 실행했습니다.계속 진행 하시겠습니까?")});
+    CPacketMemory* prices = s.pane->GetPacket(ENPacketMemoryType(0));
+    ASSERT_TRUE(prices);
+    EXPECT_TRUE(WaitUntil([&] { return prices->GetPacketSize() == rows; }))
+        << prices->GetPacketSize() << " bars after " << answers.seen.join(',').toStdString();
+    ASSERT_EQ(prices->GetPacketSize(), rows);
+    EXPECT_EQ(prices->GetBasic(rows - 1).dClose, lastClose);
     EXPECT_TRUE(wizard) << "no import wizard";
 }
 
