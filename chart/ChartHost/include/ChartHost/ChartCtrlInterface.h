@@ -77,6 +77,7 @@ public:
                                  int startKind) = 0;
     virtual void MatchCurrentDateTime(double dateTime, int value) = 0;
     virtual void SetCurrentDateTime(double dateTime) = 0;
+    // for outside callers: a chart host that feeds a frame's data itself
     virtual void UpdateDeriveExtraData(tagPacketCoreDataExtra extra, int position) = 0;
     virtual QString GetChartBaseCode(int index) = 0;
     virtual QString GetChartBaseName(int index) = 0;
@@ -190,8 +191,11 @@ public:
     virtual int GetDataPeriodValue(int period) = 0;
     // Chart settings and the configuration dialogs.
     virtual void ChangeMainPropertyType(ENMainPropertyType type, int value, int resize) = 0;
+    // for outside callers: a chart host that feeds a frame's data itself
     virtual int AdjustMarketDTList(int frameId, const QString& name, int redraw) = 0;
+    // for outside callers: a chart host that feeds a frame's data itself
     virtual int AdjustDTList(int frameId, int block, int object, int element, int redraw) = 0;
+    // for outside callers: a chart host that feeds a frame's data itself
     virtual int AdjustAllDTList(int frameId, int a, int b) = 0;
     virtual int GetChartNavigate() = 0;
     virtual void SetChartNavigate(int mode) = 0;
@@ -383,58 +387,91 @@ public:
     virtual int GetObjectBlockIndex(int frameId, ENObjectKindType kind, const QString& name, int& block,
                                     int& object) = 0;
     virtual ENObjectKindType GetUserDataPacket(int frameId, const QString& name, int& block, int& object) = 0;
+    // for outside callers: a chart host that feeds a frame's data itself
     virtual void ClearUserDataPacket(int frameId, const QString& name) = 0;
     virtual void SetXAxisDataFormat(int frameId, int value) = 0;
     virtual void SetXAxisDspType(int frameId, int vertical, int stacked, int maxLength) = 0;
     virtual int AddUserXDTString(int frameId, const QString& text, int front) = 0;
+    // for outside callers: a chart host that feeds a frame's data itself
     virtual int GetUserXDTString(int frameId, const QString& text) = 0;
+    // for outside callers: a chart host that feeds a frame's data itself
     virtual int AddUserSameXDTString(int frameId) = 0;
+    // for outside callers: a chart host that feeds a frame's data itself
     virtual int UpdateUserXDTString(int frameId, const QString& text, int index) = 0;
+    // for outside callers: a chart host that feeds a frame's data itself
     virtual int AddUserSameDataPrcBasic(int frameId, int a, int b, int c, int d) = 0;
+    // for outside callers: a chart host that feeds a frame's data itself
     virtual int AddUserDataPrcBasic(int frameId, tagPacketCoreData record, int a, int b, int c, int d) = 0;
+    // for outside callers: a chart host that feeds a frame's data itself
     virtual int AddUserDataRQType(int frameId, int query, tagPacketCoreData record, int a, int b, int c) = 0;
+    // for outside callers: a chart host that feeds a frame's data itself
     virtual int AddUserSameDataBasic(int frameId, int block, int object, int element, int reverse, int position,
                                      int recalc) = 0;
+    // for outside callers: a chart host that feeds a frame's data itself
     virtual int AddUserSameDataBasic(int frameId, const QString& name, int element, int reverse, int position,
                                      int recalc) = 0;
+    // for outside callers: a chart host that feeds a frame's data itself
     virtual int AddUserDataBasic(int frameId, int block, int object, int element, tagPacketCoreData record,
                                  int reverse, int position, int recalc) = 0;
+    // for outside callers: a chart host that feeds a frame's data itself
     virtual int AddUserDataBasic(int frameId, const QString& name, int element, tagPacketCoreData record,
                                  int reverse, int position, int recalc) = 0;
+    // for outside callers: a chart host that feeds a frame's data itself
     virtual int AddMarketDataBasic(int frameId, int block, int object, int unused, tagPacketCoreData record,
                                    int reverse, int position, int recalc) = 0;
+    // for outside callers: a chart host that feeds a frame's data itself
     virtual int AddDeriveDataBasic(int frameId, tagPacketCoreData record, int a, int b, int c) = 0;
+    // for outside callers: a chart host that feeds a frame's data itself
     virtual int InsertDeriveDataBasic(int frameId, int index, tagPacketCoreData record, int a, int b) = 0;
+    // for outside callers: a chart host that feeds a frame's data itself
     virtual int AddUserDataValue(int frameId, const QString& name, int element, double value, int reverse,
                                  int position, int recalc) = 0;
+    // for outside callers: a chart host that feeds a frame's data itself
     virtual int InsertUserPrcBasic(int frameId, int index, tagPacketCoreData record, int a, int b) = 0;
+    // for outside callers: a chart host that feeds a frame's data itself
     virtual int InsertUserDataBasic(int frameId, int block, int object, int element, int index,
                                     tagPacketCoreData record, int calc) = 0;
+    // for outside callers: a chart host that feeds a frame's data itself
     virtual int InsertUserDataBasic(int frameId, const QString& name, int element, int index,
                                     tagPacketCoreData record, int calc) = 0;
+    // for outside callers: a chart host that feeds a frame's data itself
     virtual int InsertMarketDataBasic(int frameId, int block, int object, int countElement, int index,
                                       tagPacketCoreData record, int calc) = 0;
+    // for outside callers: a chart host that feeds a frame's data itself
     virtual int InsertUserDataValue(int frameId, const QString& name, int element, int index, double value,
                                     int calc) = 0;
+    // for outside callers: a chart host that feeds a frame's data itself
     virtual void UpdateUserPrcBasic(int frameId, tagPacketCoreData record, int a) = 0;
+    // for outside callers: a chart host that feeds a frame's data itself
     virtual void UpdateUserPrcValue(int frameId, double value, ENPacketDataType column, int a) = 0;
+    // for outside callers: a chart host that feeds a frame's data itself
     virtual void UpdateUserDataValue(int frameId, int block, int object, int element, double value,
                                      ENPacketDataType column, int index) = 0;
+    // for outside callers: a chart host that feeds a frame's data itself
     virtual void UpdateUserDataValue(int frameId, const QString& name, int element, double value,
                                      ENPacketDataType column, int index) = 0;
+    // for outside callers: a chart host that feeds a frame's data itself
     virtual void UpdateUserDataBasic(int frameId, const QString& name, int element, tagPacketCoreData record,
                                      int index) = 0;
+    // for outside callers: a chart host that feeds a frame's data itself
     virtual void UpdateUserDataBasic(int frameId, int block, int object, int element, tagPacketCoreData record,
                                      int index) = 0;
+    // for outside callers: a chart host that feeds a frame's data itself
     virtual void UpdateMarketDataBasic(int frameId, int block, int object, int unused, tagPacketCoreData record,
                                        int index) = 0;
+    // for outside callers: a chart host that feeds a frame's data itself
     virtual int GetUserDataPacketSize(int frameId, const QString& name, int element, ENPacketDataType column) = 0;
+    // for outside callers: a chart host that feeds a frame's data itself
     virtual int GetUserDataPacketSize(int frameId, int block, int object, int element, ENPacketDataType column) = 0;
+    // for outside callers: a chart host that feeds a frame's data itself
     virtual double GetUserDataValue(int frameId, int block, int object, int element, ENPacketDataType column,
                                     int index, int last) = 0;
+    // for outside callers: a chart host that feeds a frame's data itself
     virtual tagPacketCoreData GetUserDataBasic(int frameId, int block, int object, int element, int index,
                                                int last) = 0;
+    // for outside callers: a chart host that feeds a frame's data itself
     virtual double GetUserPrcValue(int frameId, ENPacketDataType column, int a, int b) = 0;
+    // for outside callers: a chart host that feeds a frame's data itself
     virtual tagPacketCoreData GetUserPrcBasic(int frameId, int a, int b) = 0;
     virtual int IsCompareAutoRotate(int frameId) = 0;
     virtual void StopCompareAutoRotate(int frameId) = 0;
