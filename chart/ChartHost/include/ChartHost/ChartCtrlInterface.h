@@ -89,6 +89,7 @@ public:
     virtual void SetLoginToDate(int date) = 0;
     virtual QString GetBaseRealKey(int frameId) = 0;
     virtual void ClearHeadQueryData(int frameId) = 0;
+    // for outside callers: a chart host that feeds a frame's currency rates itself
     virtual void ClearCurrencyQueryData(int frameId) = 0;
     // for outside callers: a chart host that holds a frame's paint over its query
     virtual void SetQueryEvent(int frameId, int hold) = 0;
@@ -274,6 +275,7 @@ public:
     // for outside callers: a chart host that gives the auto-query folder its market
     virtual void ChangeTaskAutoMarket(const QString& market) = 0;
     virtual void ClearAllChartData(int frameId, int redraw) = 0;
+    // for outside callers: a chart host that clears a frame's drawings
     virtual void ClearAllANALData(int frameId, int a, int b) = 0;
     virtual void ChangeANALToolType(ENANALToolType kind, int param, int arg) = 0;
     virtual int GetANALToolType(int frameId) = 0;
@@ -301,6 +303,7 @@ public:
     virtual void ChangeFUNCToolType(int tool, int value, int onlyCurrent) = 0;
     virtual void DoHideChartFuncion(int id) = 0;
     virtual int IsHideChartFuncion(int id) = 0;
+    // for outside callers: a chart host that clears a frame's objects by kind
     virtual void DeleteChartObjKind(int frameId, int type) = 0;
     virtual int GetChartBlockCount(int frameId) = 0;
     virtual int GetChartCompareCount(int frameId) = 0;
@@ -348,8 +351,10 @@ public:
                                          int market, int redraw) = 0;
     virtual void AddFMChartObject(int frameId, int kind, int yScale, const QString& name,
                                   int option) = 0;
+    // for outside callers: a chart host that shows market-data indicators
     virtual void AddMarketChartObject(int frameId, const QString& name, int block, ENObjectIndicaType drawType,
                                       unsigned long colour, int style, int weight, int notify, int option) = 0;
+    // for outside callers: a chart host that shows market-data indicators
     virtual void AddMarketChartObject(int frameId, const QString& name, int notify, int option) = 0;
     // for outside callers: a chart host that re-classifies a market-data object
     virtual void ChangeMarketChartObject(int frameId, const QString& name, const QString& division, int value,
@@ -357,19 +362,23 @@ public:
     // Market objects: the record of one by name (ChartPaint/PaneRecords.h), and removal by
     // name or "All".
     virtual tagMarketObjInfo GetMarketChartObject(int frameId, const QString& name) = 0;
+    // for outside callers: a chart host that shows market-data indicators
     virtual void DelMarKetChartObject(int frameId, const QString& name, int resize) = 0;
     // for outside callers: a chart host that shows a market series as the price object
     virtual void ChangeMarketPriceObject(int frameId, const QString& name, int block, ENObjectIndicaType drawType,
                                          unsigned long colour, int style, int weight, int notify, int option) = 0;
+    // for outside callers: a chart host that feeds user chart objects itself
     virtual void DelUserChartObject(int frameId, const QString& name, ENObjectKindType kind, int resize) = 0;
     // for outside callers: a chart host that feeds user chart objects itself
     virtual void AddUserChartObject(int frameId, const QString& name, ENObjectKindType kind,
                                     ENObjectYScaleType yScale, int block, ENObjectIndicaType drawType,
                                     unsigned long colour, int style, int weight, int option) = 0;
+    // for outside callers: a chart host that adds its own indicator objects
     virtual void AddFMChartObjectIndex(int frameId, const QString& name, ENObjectKindType kind,
                                        ENObjectYScaleType yScale, int block, int key, ENObjectIndicaType drawType,
                                        unsigned long colour, int style, int weight, int a, int b,
                                        tagFuctionParam* params) = 0;
+    // for outside callers: a chart host that adds its own indicator objects
     virtual void DelFMChartObjectIndex(int frameId, const QString& name, ENObjectKindType kind, int key,
                                        int unused) = 0;
     // for outside callers: a host screen that restyles the chart's objects
@@ -572,6 +581,7 @@ public:
     virtual void SetLineHideProperty(long frameId, long object, long block, long line, int hide) = 0;
     virtual void SetFirstYScaleObj(int frameId, int value) = 0;
     virtual void SetLastYScaleObj(int frameId, int value) = 0;
+    // for outside callers: a chart host that feeds a frame's data itself
     virtual void ClearChartObjData(int frameId, long blockFlag, int block, int position, int redraw) = 0;
     virtual void SetCurrentPriceIndex(int frameId, int index) = 0;
     virtual void SetHorzBaseLine(int frameId, double value, long colour, long style, long weight) = 0;

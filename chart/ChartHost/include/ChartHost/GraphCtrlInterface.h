@@ -110,6 +110,7 @@ public:
     virtual void SetGradientType(short frameId, int value) = 0;
     virtual void SetFirstYScaleObj(int frameId, int value) = 0;
     virtual void SetLastYScaleObj(int frameId, int value) = 0;
+    // for outside callers: a chart host that feeds a frame's data itself
     virtual void ClearChartObjData(int frameId, long blockFlag, int block, int position, int redraw) = 0;
     virtual void SetCurrentPriceIndex(int frameId, int index) = 0;
     virtual void SetHorzBaseLine(int frameId, double value, long colour, long style, long weight) = 0;
@@ -218,6 +219,7 @@ public:
     virtual void RedrawChart() = 0;
     virtual void ClearAllChartData(int frameId, int redraw) = 0;
     virtual void ChangeFUNCToolType(int tool, int value) = 0;
+    // for outside callers: a chart host that clears a frame's objects by kind
     virtual void DeleteChartObjKind(int frameId, int type) = 0;
     virtual int GetChartBlockCount(int frameId) = 0;
     virtual int GetChartCompareCount(int frameId) = 0;
@@ -256,6 +258,7 @@ public:
                                          int market, int redraw) = 0;
     virtual int ReceiveQuery(int frameId, const char16_t* code, const char16_t* name, short market, short kind,
                              void* data, int last) = 0;
+    // for outside callers: a chart host that feeds user chart objects itself
     virtual void DelUserChartObject(int frameId, const QString& name, ENObjectKindType kind, int resize) = 0;
     // for outside callers: a chart host that feeds user chart objects itself
     virtual void AddUserChartObject(int frameId, const QString& name, ENObjectKindType kind,
