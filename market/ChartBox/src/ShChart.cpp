@@ -597,7 +597,9 @@ LRESULT CShChart::OnChartNotify(WPARAM wParam, LPARAM lParam)
         return m_pOrders->OnOrderRequest(frameId, *reinterpret_cast<const tagOrderLinkInfo*>(lParam)) ? 1 : 0;
     if (!m_pQuery || !lParam)
         return 0;
-    if (code == CHART_HOST_REQUEST) {
+    // A frame's request, or one it must make again (a tool set applied from the manager,
+    // the control's frames re-laid on another period).
+    if (code == CHART_HOST_REQUEST || code == CHART_HOST_REQUEST_AGAIN) {
         const auto& request = *reinterpret_cast<const tagCommRequest*>(lParam);
         // A frame made after the script gave the account takes it with its first data.
         if (m_pOrders)
