@@ -64,8 +64,6 @@ public:
     HWND GetSafeHwnd() const { return m_hWnd.Get(); }
     CBlockChain* GetBlockChain() const { return m_pBlockChain.get(); }
     CChartManager* GetParentMger() const { return m_pParentMger; }
-    // The chart area's PDF export of the picture the window shows (ChartWndExports.cpp).
-    QString ExportChartPdf() override;
 
     // Registers (1) or revokes (0) the drop target; only the first frame revokes it. The
     // registration's result: -1 not registered, 0 failed, 1 registered.
@@ -244,7 +242,7 @@ public:
     // chart area as a PDF document and opens it.
     void SaveClipboardImage(int nScope);
     void SaveChartImage(int nScope);
-    void SaveImageToFile(const QString& strPath, int nScope, int bDeleteTemp);
+    void SaveImageToFile(const QString& strPath, int nScope, int bDeleteTemp) override;
     void SaveChartPDF(int nReserved);
     int ResolveCaptureScope(int nScope) const;
     // The data watch, trace and tool-tip windows, made on first use: shown (1) or hidden (0),
@@ -477,6 +475,8 @@ public:
     void SetQuoteWnd(CQuoteWnd* quote);
     void LoadCommProperty();
     void LoadAnalFrameSetting();
+    // 1 when the owning chart or graph control saves and loads the form's settings.
+    int OwnerSavesForm() const;
     void SetTimerLogicMode(int nMarket) override;
     double GetMarketOpenTime(int nMarket);
     double GetMarketEndTime(int nMarket);
@@ -1037,7 +1037,7 @@ public:
     void StopDataRepeat(int withMessage);
     // A window timer: 10 a replay step, 12 a rotation step, 100 the delayed detail request;
     // 1 when handled without default processing.
-    int OnChartTimer(UINT_PTR id);
+    int OnTimer(UINT_PTR id);
     // Starts (elapse > 0) or kills (0 or below) one of the window's timers.
     void ArmChartTimer(UINT_PTR id, int elapse);
     // A test's clock for every chart window's timers: it answers true for a timer it takes
@@ -1428,10 +1428,11 @@ public:
     // The trend-line key of the current item: "<market>_<code>_<name>[_<unit>_<count>]";
     // the short item form when itemKey is 1, or with -1 when the pane keeps its tools
     // across period changes.
-    QString TrendLineKey(int nPeriodSel, int itemKey = -1) const override;
+    QString TrendLineKey(int nPeriodSel, int itemKey = -1) const;
     // The trend-line file of a key in the save folder.
     QString TrendLinePath(const QString& strKey) const;
-    void SaveANALToolsOfCode(int nPeriodSel) override;
+    // The current item's drawings saved under its key (see TrendLineKey); returns the key.
+    QString SaveANALToolsOfCode(int nPeriodSel) override;
     // False when the chart had no data or the file could not be written.
     bool SaveAutoAnalTools(const QString& strKey);
     void LoadAutoAnalList(const QString& strKey, int bKeepTools) override;

@@ -80,7 +80,7 @@ TEST_F(TrendLineFiles, ToolsComeBackOnTheItemAndAChartWithoutToolsLeavesNoFile)
         CChartWnd& window = *frame->GetChartWindow();
         AddTool(window, ANAL_TOOL_TREND_LINE);
         AddTool(window, ANAL_TOOL_HORZ_LINE);
-        window.SaveANALToolsOfCode(-1);
+        EXPECT_EQ(window.SaveANALToolsOfCode(-1), QStringLiteral("1_005930_ABCD_분_5"));
         ASSERT_TRUE(QFileInfo::exists(file));
     }
     auto frame = StartOnItem();

@@ -109,12 +109,14 @@ public:
                                   unsigned long c5, unsigned long c6, unsigned long c7, int redraw) = 0;
     // for outside callers: a chart host that keeps a space right of the newest bar
     virtual void SetXSpaceSizeInfo(int frameId, int type, int bars, int pixels) = 0;
+    // for outside callers: a chart host that knows its exchange's time zone (the sample's
+    // screens show the double's own times)
     virtual void SetMainGMTBaseTime(int frameId, int base) = 0;
     virtual void SetMainDecimalScale(int frameId, int scale) = 0;
     virtual int GetMainDecimalScale(int frameId) = 0;
-    // News marks: the frame's news emptied, and news items given to a frame's news list.
-    // for outside callers: a host screen that feeds headlines (the sample's trading double
-    // serves no news)
+    // News marks: the frame's news emptied, and news items given to a frame's news list (the
+    // sample's trading double serves no news).
+    // for outside callers: a host screen that feeds headlines
     virtual void InitNewsContents(int frameId) = 0;
     // for outside callers: a host screen that feeds headlines
     virtual int AddNewsContents(int frameId, double dateTime, const QString& text) = 0;
@@ -592,7 +594,10 @@ public:
     virtual void SetTradeArray(int frameId, QList<CTradeItem>& list, double from, int mode, int which) = 0;
     virtual void SetTradeArray(int frameId, QList<CTradeItem>& list0, QList<CTradeItem>& list1) = 0;
     virtual void AddTradeItem(int frameId, CTradeItem item, int list) = 0;
+    // The six buy and sell figures a trading screen keeps with the chart, given back in order.
+    // for outside callers: a trading screen's host that keeps its buy and sell figures with the chart
     virtual void SetTradeBuySelInfo(double a, double b, double c, double d, double e, double f) = 0;
+    // for outside callers: a trading screen's host that keeps its buy and sell figures with the chart
     virtual int GetTradeBuySelInfo(double& a, double& b, double& c, double& d, double& e, double& f) = 0;
     virtual int GetTradeArray(int frameId, int list, QList<CTradeItem>& out) = 0;
     // for outside callers: a chart host that adds texts to a frame's context menu
@@ -628,6 +633,8 @@ public:
     virtual int DelUserLineInfo(int frameId, int id) = 0;
     virtual int GetUserLineInfoCount(int frameId) = 0;
     virtual void SetDelUserLineMode(int frameId, int mode) = 0;
+    // for outside callers: a chart host that names each frame's market before its real-time
+    // data (a frame nobody names it to stamps its bars with their end, the domestic default)
     virtual void SetTimerLogicMode(int frameId, int market) = 0;
     // The value of one price point of the frame's item, for orders from the chart.
     virtual void SetAmount1PointValue(int frameId, double value) = 0;
