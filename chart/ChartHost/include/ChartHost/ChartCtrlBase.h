@@ -1054,6 +1054,10 @@ public:
     void SetBaseCodeMarket(short frameId, const char16_t* market);
     int AddUserYDTString(short frameId, const QString& text, int front);
     void AddPacket(short frameId, int kind, tagPacketCoreData record);
+    // The frame's own bars played back as ticks (the next one appended, or with mode 1 the
+    // newest updated; newTime 1 stamps it one bar after the newest).
+    // for outside callers: a chart host that shows a chart moving without a feed
+    void AddTickDatas(int frameId, ENDataParsingType mode, int newTime);
     void SetObjLineDotProperty(int frameId, const QString& name, int element, unsigned long outside, unsigned long inside,
                                int fill);
     void ChangeMarketMapInfo(int frameId, const QString& name, int weightRegion, int redraw);
