@@ -17,6 +17,7 @@
 #include "platform/Sound.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSet>
@@ -323,6 +324,14 @@ TEST(ChartFrames, ATitleBarDraggedOntoAnotherFrameSwapsTheTwo)
         QApplication::sendEvent(bar, &press);
         QMouseEvent move(QEvent::MouseMove, bar->mapFromGlobal(to), to, Qt::NoButton, Qt::LeftButton, {});
         QApplication::sendEvent(bar, &move);
+        // Out of its own frame the title's label follows the mouse.
+        QWidget* own = bar->parentWidget();
+        if (!own->rect().contains(own->mapFromGlobal(to))) {
+            EXPECT_TRUE(bar->GetDragImage() && bar->GetDragImage()->isVisible()) << "no label under the mouse";
+            if (bar->GetDragImage())
+                EXPECT_TRUE(bar->GetDragImage()->accessibleName().endsWith(QStringLiteral("[1/4]")))
+                    << bar->GetDragImage()->accessibleName().toStdString();
+        }
         QMouseEvent release(QEvent::MouseButtonRelease, bar->mapFromGlobal(to), to, Qt::LeftButton, Qt::NoButton, {});
         QApplication::sendEvent(bar, &release);
     };
