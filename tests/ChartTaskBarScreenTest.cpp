@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -392,3 +393,53 @@ TEST(ChartTaskBar, InterestGroupsWithoutItemsShowOnce)
     QTest::qWait(100);
     EXPECT_EQ(groups(), QStringLiteral("관심종목,Banks"));
 }
+
+namespace {
+
+// The trader drags the task bar's inner edge: while the button is held an inverted strip
+// on the chart control shows where the edge goes; on release the strip goes and the control
+// lays the bar out at its new width, the frames beside it.
+TEST(ChartTaskBar, TheSplitterDragShowsItsTrackerAndTheBarKeepsTheNewWidth)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    auto* control = static_cast<CChartCtrl*>(s.chart);
+    CChartTaskAllBar* bar = control->GetTaskBar();
+    ASSERT_TRUE(bar);
+    ASSERT_TRUE(WaitUntil([&] { return bar->isVisible() && bar->width() > 60; }));
+    const auto send = [bar](QEvent::Type type, const QPoint& at, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, QPointF(at), QPointF(bar->mapToGlobal(at)), Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(bar, &event);
+    };
+    const int before = bar->width();
+    const QRect splitter = bar->SplitterRect();
+    const bool left = bar->m_nSide == 0;
+    const QPoint grip = splitter.center();
+    send(QEvent::MouseButtonPress, grip, Qt::LeftButton);
+    QWidget* host = bar->parentWidget();
+    ASSERT_TRUE(host);
+    EXPECT_EQ(bar->TrackerRect(), QRect(bar->mapTo(host, splitter.topLeft()), splitter.size()));
+    // Wider by 40 pixels: away from the charts.
+    const QPoint to = grip + QPoint(left ? 40 : -40, 0);
+    send(QEvent::MouseMove, to, Qt::LeftButton);
+    const QRect tracker = bar->TrackerRect();
+    ASSERT_FALSE(tracker.isEmpty()) << "no tracker while the edge is dragged";
+    EXPECT_EQ(tracker.width(), 5);
+    EXPECT_EQ(tracker.height(), splitter.height());
+    EXPECT_NEAR(tracker.right(), bar->mapTo(host, to).x() + (left ? bar->width() - grip.x() : 0) - 1, 1);
+    send(QEvent::MouseButtonRelease, to, Qt::NoButton);
+    EXPECT_TRUE(bar->TrackerRect().isEmpty()) << "the tracker stays after the release";
+    // The control keeps the bar's width and lays it out one pixel over its own edge.
+    ASSERT_TRUE(WaitUntil([&] { return std::abs(control->GetTaskBarSize() - bar->width()) <= 1 && bar->width() > before; }))
+        << "the control kept " << control->GetTaskBarSize() << " for a bar of " << bar->width();
+    EXPECT_NEAR(bar->width(), before + 40, 2);
+    // The chart frames stand beside the wider bar, not under it.
+    const QRect barOnHost(bar->mapTo(host, QPoint(0, 0)), bar->size());
+    const QRect chartOnHost(s.widget->mapTo(host, QPoint(0, 0)), s.widget->size());
+    EXPECT_FALSE(barOnHost.intersects(chartOnHost)) << "the bar covers the chart";
+}
+
+} // namespace

@@ -13,6 +13,7 @@
 
 #include "ChartKernel/ChartMessages.h"
 #include "ChartKernel/OutlookTLCtrl.h"
+#include "ChartKernel/TrackerOverlay.h"
 
 #include "CommonKit/UtilFunc.h"
 
@@ -38,6 +39,8 @@ constexpr int kTaskSplitterWidth = 3;
 constexpr int kLeastTaskBarWidth = 10;
 constexpr int kHideSearchHeight = 200;
 constexpr int kSearchRowHeight = 21;
+constexpr int kFolderButtonHeight = 23;
+constexpr int kTrackerWidth = 5;
 constexpr WPARAM kBarResizeTask = 1;
 constexpr LPARAM kBarWidthChanged = 4;
 constexpr WPARAM kBarSideToggle = 17;
@@ -58,7 +61,11 @@ CChartTaskAllBar::CChartTaskAllBar(ITaskPageControl* control, QWidget* parent) :
     m_hWnd = RegisterWindow(this, this);
 }
 
-CChartTaskAllBar::~CChartTaskAllBar() { UnregisterWindow(m_hWnd); }
+CChartTaskAllBar::~CChartTaskAllBar()
+{
+    delete m_pTracker;
+    UnregisterWindow(m_hWnd);
+}
 
 bool CChartTaskAllBar::CreateTaskDlg()
 {
@@ -76,15 +83,8 @@ bool CChartTaskAllBar::CreateTaskDlg()
     m_nListHeight = 122;
     QObject::connect(m_pResultList, &QListWidget::itemClicked, this, [this] { LocateSelectedItem(); });
     QObject::connect(m_pResultList, &QListWidget::itemDoubleClicked, this, [this] { OnApplyItems(); });
-    QObject::connect(m_pResultList, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
-        const QListWidgetItem* row = m_pResultList->currentItem();
-        if (!row || row->data(Qt::UserRole).toInt() != OBJECT_KIND_INDICATOR)
-            return;
-        QMenu menu;
-        QAction* add = menu.addAction(QStringLiteral("즐겨찾기로 추가"));
-        if (menu.exec(m_pResultList->viewport()->mapToGlobal(pos)) == add)
-            AddSelectedToFavourites();
-    });
+    QObject::connect(m_pResultList, &QWidget::customContextMenuRequested, this,
+                     [this](const QPoint& pos) { OnRclickList(pos); });
     m_pSideButton = new QPushButton(QStringLiteral("↔"), this);
     m_pSideButton->hide();
     QObject::connect(m_pSideButton, &QPushButton::clicked, this, [this] { OnSideButton(); });
@@ -107,6 +107,7 @@ bool CChartTaskAllBar::CreateTaskDlg()
     m_pFolderCtrl->EnableResizing(0);
     m_pFolderCtrl->ShowFolderAnimation(0);
     m_pFolderCtrl->SetSkinOverMode(1);
+    m_pFolderCtrl->m_nButtonHeight = kFolderButtonHeight;
     BuildTaskFolders(true);
     ChangeFrameSkinType(0, -1);
     Layout();
@@ -373,6 +374,10 @@ void CChartTaskAllBar::ChangeTaskAutoMarket(const QString& market)
 void CChartTaskAllBar::ChangeFrameSkinType(int redraw, int skin)
 {
     m_skin = chart_host::ReadTaskSkin(m_strSysPath, m_strUserPath, skin);
+    if (m_pFolderCtrl)
+        m_pFolderCtrl->SetFrameSkinColors({m_skin.normalStart, m_skin.normalEnd, m_skin.normalText, m_skin.hotStart,
+                                           m_skin.hotEnd, m_skin.hotText, m_skin.sect, m_skin.sectText,
+                                           m_skin.normalBorder, m_skin.hotBorder, m_skin.text, m_skin.back});
     const auto colour = [](COLORREF c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); };
     for (CTaskPage* page : m_arPages) {
         if (!page)
@@ -390,6 +395,17 @@ void CChartTaskAllBar::ChangeFrameSkinType(int redraw, int skin)
         if (m_pFolderCtrl)
             m_pFolderCtrl->update();
     }
+}
+
+void CChartTaskAllBar::RedrawControls()
+{
+    if (m_pResultList && m_pResultList->isVisible())
+        m_pResultList->update();
+    for (QWidget* control : {static_cast<QWidget*>(m_pSearchEdit), static_cast<QWidget*>(m_pDetailButton),
+                             static_cast<QWidget*>(m_pFolderCtrl)})
+        if (control)
+            control->update();
+    update();
 }
 
 int CChartTaskAllBar::AddGroupTo(CTaskPage* page, const QString& name, int data)
@@ -591,6 +607,17 @@ bool CChartTaskAllBar::AddSelectedToFavourites()
     return true;
 }
 
+void CChartTaskAllBar::OnRclickList(const QPoint& at)
+{
+    const QListWidgetItem* row = m_pResultList->currentItem();
+    if (!row || row->data(Qt::UserRole).toInt() != OBJECT_KIND_INDICATOR)
+        return;
+    QMenu menu;
+    QAction* add = menu.addAction(QStringLiteral("즐겨찾기로 추가"));
+    if (menu.exec(m_pResultList->viewport()->mapToGlobal(at)) == add)
+        AddSelectedToFavourites();
+}
+
 void CChartTaskAllBar::OnSideButton()
 {
     m_nSide = 1 - m_nSide;
@@ -670,6 +697,9 @@ void CChartTaskAllBar::mousePressEvent(QMouseEvent* event)
         m_nDragOffset = width() - p.x();
         m_bDragging = true;
         grabMouse();
+        setFocus();
+        m_rcTracker = m_rcSplitter;
+        DrawSplitBar(m_rcTracker);
     }
 }
 
@@ -680,12 +710,23 @@ void CChartTaskAllBar::mouseMoveEvent(QMouseEvent* event)
         setCursor(Qt::SplitHCursor);
     else
         unsetCursor();
+    if (!m_bDragging || !(event->buttons() & Qt::LeftButton))
+        return;
+    const int x = m_nSide == 0 ? p.x() + m_nDragOffset : p.x();
+    const QRect tracker(QPoint(x - kTrackerWidth, m_rcSplitter.top()), QPoint(x - 1, m_rcSplitter.bottom()));
+    if (tracker != m_rcTracker) {
+        DrawSplitBar(m_rcTracker);
+        m_rcTracker = tracker;
+        DrawSplitBar(m_rcTracker);
+    }
 }
 
 void CChartTaskAllBar::mouseReleaseEvent(QMouseEvent* event)
 {
     if (!m_bDragging)
         return;
+    DrawSplitBar(m_rcTracker);
+    m_rcTracker = QRect();
     releaseMouse();
     const int x = event->position().toPoint().x();
     if (x != m_ptDragStart.x()) {
@@ -704,6 +745,32 @@ void CChartTaskAllBar::mouseReleaseEvent(QMouseEvent* event)
     }
     m_bDragging = false;
     m_ptDragStart = QPoint(-1, -1);
+}
+
+void CChartTaskAllBar::DrawSplitBar(const QRect& rect)
+{
+    if (rect.isEmpty())
+        return;
+    QWidget* host = m_pCtrl ? qobject_cast<QWidget*>(WindowOwner(m_pCtrl->ControlHwnd())) : nullptr;
+    if (!host)
+        host = parentWidget();
+    if (!host)
+        return;
+    if (!m_pTracker || m_pTracker->parentWidget() != host) {
+        delete m_pTracker;
+        m_pTracker = new CTrackerOverlay(host);
+    }
+    const QRect onHost(host->mapFromGlobal(mapToGlobal(rect.topLeft())), rect.size());
+    // Inverting the same rectangle twice gives the window back.
+    if (m_pTracker->Shown() == onHost)
+        m_pTracker->hide();
+    else
+        m_pTracker->ShowAt(onHost);
+}
+
+QRect CChartTaskAllBar::TrackerRect() const
+{
+    return m_pTracker ? m_pTracker->Shown() : QRect();
 }
 
 bool CChartTaskAllBar::eventFilter(QObject* watched, QEvent* event)
@@ -740,12 +807,16 @@ LRESULT CChartTaskAllBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             return AddSelectedToFavourites() ? 1 : 0;
         return OnRowCommand(id);
     }
-    if (message == WM_CHART_BAR_RESIZE) {
-        if (wParam == kBarSideToggle)
-            OnSideButton();
-        else if (wParam == kBarResizeTask && lParam != width() && lParam > 0)
-            setGeometry(0, y(), int(lParam), height());
-        return 1;
-    }
+    if (message == WM_CHART_BAR_RESIZE)
+        return OnBarResize(wParam, lParam);
     return 0;
+}
+
+LRESULT CChartTaskAllBar::OnBarResize(WPARAM wParam, LPARAM lParam)
+{
+    if (wParam == kBarSideToggle)
+        OnSideButton();
+    else if (wParam == kBarResizeTask && lParam != width() && lParam > 0)
+        setGeometry(0, y(), int(lParam), height());
+    return 1;
 }

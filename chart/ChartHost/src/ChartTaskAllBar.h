@@ -15,6 +15,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -36,6 +37,7 @@ class CTaskSubItemConcF;
 class CTaskSubItemFind;
 class CTaskSubItemSise;
 class CTaskPage;
+class CTrackerOverlay;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -84,6 +86,9 @@ public:
     // A new colour table: the folder control repaints (the index is not used).
     void ChangeTheme(int);
     const chart_host::TaskSkinColors& GetTaskSkin() const { return m_skin; }
+    // Repaints the result list (when shown), the search edit, the detail button and the
+    // folder control.
+    void RedrawControls();
     const QString& GetTaskAutoMarket() const { return m_strAutoMarket; }
 
     // The host's lists through the control: -1 without the page's window.
@@ -117,6 +122,15 @@ public:
     bool AddSelectedToFavourites();
     void OnSideButton();
     void OnDetailButton();
+    // The result list's right click: the favourites menu of an indicator row.
+    void OnRclickList(const QPoint& at);
+    // The control's bar message: wParam 1 takes lParam as the bar's width, 17 swaps sides.
+    LRESULT OnBarResize(WPARAM wParam, LPARAM lParam);
+    // Inverts the rectangle (bar coordinates) on the owning control; twice erases it.
+    void DrawSplitBar(const QRect& rect);
+    // The splitter drag's tracker as shown on the control (empty when none).
+    // test seam
+    QRect TrackerRect() const;
 
     // test seam
     COutlookTLCtrl* FolderControl() const { return m_pFolderCtrl; }
@@ -170,6 +184,8 @@ private:
     bool m_bDragging = false;
     int m_nDragOffset = 0;
     QPoint m_ptDragStart{-1, -1};
+    QRect m_rcTracker;
+    QPointer<CTrackerOverlay> m_pTracker;
     // The child view as the rows' command sink (ChartTaskAllBarChildView.cpp).
     void JoinChildView();
     LRESULT OnRowCommand(int id);

@@ -20,6 +20,7 @@
 #include "ChartWidgets/TreeListMessages.h"
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
@@ -350,9 +351,9 @@ TEST_F(TaskAllBar, SkinKeysOfTheChosenOrSelectedSkin)
 {
     WriteTaskListFile(dir.path() + QStringLiteral("/Sys/FrameSkins.inf"),
                       QStringLiteral("[FRAMESKIN]\nSelect=1\nTASKBack1=255\nTASKText1=65280\nTASKBack2=16711680\n"
-                                     "TASKHotEnd2=305419896\n"));
+                                     "TASKHotEnd2=305419896\nTASKNormalStart2=255\nTASKNormalEnd2=255\n"));
     WriteTaskListFile(dir.path() + QStringLiteral("/User/FrameSkins.inf"), QStringLiteral("[FRAMESKIN]\nSelect=2\n"));
-    Make({9});
+    Make({9, 0});
     // The user's "Select" names skin 2; its colours come from the system's file, masked to 24 bits.
     EXPECT_EQ(bar->GetTaskSkin().index, 2);
     EXPECT_EQ(bar->GetTaskSkin().back, COLORREF(0xFF0000));
@@ -360,6 +361,23 @@ TEST_F(TaskAllBar, SkinKeysOfTheChosenOrSelectedSkin)
     EXPECT_EQ(bar->GetTaskSkin().text, COLORREF(0x000000));
     auto* list = static_cast<CTaskSubGMT*>(bar->PageOf(9))->List();
     EXPECT_EQ(list->palette().color(QPalette::Base), QColor(0, 0, 255));
+    // The folder control takes the skin: its buttons (23 pixels high) in the normal pair,
+    // the button under the mouse in the hot pair, its rows on the back colour.
+    COutlookTLCtrl* folders = bar->FolderControl();
+    EXPECT_EQ(folders->m_nButtonHeight, 23);
+    EXPECT_EQ(folders->m_btnColors.normalTop, COLORREF(0x0000FF));
+    EXPECT_EQ(folders->m_btnColors.hoverBottom, COLORREF(0x345678));
+    EXPECT_EQ(folders->m_btnColors.normalLine, COLORREF(0xD3D3D3));
+    EXPECT_EQ(folders->m_crItemsBack, COLORREF(0xFF0000));
+    EXPECT_EQ(folders->m_crItemBack, COLORREF(0xF7E8D6));
+    bar->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(bar.get()));
+    folders->RecalcLayout();
+    const QImage face = folders->grab().toImage();
+    // A point of the closed folder's button clear of its name, its icon and its frame.
+    const CRect button = folders->GetFolder(1)->m_rcButton;
+    const QPoint onButton(button.right - 21, button.top + 3);
+    EXPECT_EQ(QColor(face.pixel(onButton)), QColor(255, 0, 0)) << "the folder button is not in the skin's colour";
     // Skin 1 asked for by number, whatever "Select" says; a missing key keeps its default.
     bar->ChangeFrameSkinType(0, 1);
     EXPECT_EQ(bar->GetTaskSkin().back, COLORREF(0x0000FF));
