@@ -443,3 +443,45 @@ TEST(ChartTaskBar, TheSplitterDragShowsItsTrackerAndTheBarKeepsTheNewWidth)
 }
 
 } // namespace
+
+namespace {
+
+// The trader types into the task bar's search box: the list under it offers MACD; a click
+// on the row opens the indicator folder with MACD selected in its category, and a double
+// click puts MACD on the chart in a pane of its own.
+TEST(ChartTaskBar, ASearchRowClickedShowsTheIndicatorInItsFolderAndADoubleClickAddsIt)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    CChartTaskAllBar* bar = static_cast<CChartCtrl*>(s.chart)->GetTaskBar();
+    ASSERT_TRUE(bar);
+    ASSERT_TRUE(WaitUntil([&] { return bar->isVisible() && bar->width() > 20 && bar->isEnabled(); }, 15000));
+    QTest::keyClicks(bar->SearchEdit(), QStringLiteral("macd"));
+    QListWidget* list = bar->ResultList();
+    ASSERT_TRUE(WaitUntil([&] { return list->isVisible() && list->count() > 0; }));
+    const QList<QListWidgetItem*> rows = list->findItems(QStringLiteral("MACD"), Qt::MatchExactly);
+    ASSERT_EQ(rows.size(), 1) << "MACD is not offered";
+    list->scrollToItem(rows[0]);
+    const QPoint at = list->visualItemRect(rows[0]).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    auto* page = static_cast<CTaskIndicaNames*>(bar->PageOf(1));
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(WaitUntil([&] { return bar->GetCurFolderKind() == 1 && page->isVisible(); })) << "the folder did not open";
+    QTreeWidgetItem* selected = page->Tree()->currentItem();
+    ASSERT_TRUE(selected);
+    EXPECT_EQ(selected->text(0), QStringLiteral("MACD"));
+    ASSERT_TRUE(selected->parent());
+    EXPECT_EQ(selected->parent()->text(0), QStringLiteral("모멘텀지표"));
+    EXPECT_TRUE(selected->parent()->isExpanded());
+
+    const int panes = s.pane->GetBlockCount();
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_TRUE(WaitUntil([&] { return s.pane->GetBlockCount() == panes + 1; })) << "MACD got no pane";
+    int block = -1, position = -1;
+    EXPECT_GE(s.pane->FindFmChartObj(QStringLiteral("MACD"), block, position), 0);
+}
+
+} // namespace

@@ -45,6 +45,8 @@ constexpr WPARAM kBarResizeTask = 1;
 constexpr LPARAM kBarWidthChanged = 4;
 constexpr WPARAM kBarSideToggle = 17;
 constexpr UINT kFavouriteCommand = 32771;
+constexpr UINT kApplyItemsCommand = 2001;
+const QString kFavouritesFolder = QStringLiteral("즐겨찾기");
 constexpr WPARAM kCtrlEventFavourite = 7;
 const QString kListClosedMark = QStringLiteral("▾");
 const QString kListOpenMark = QStringLiteral("▴");
@@ -81,8 +83,8 @@ bool CChartTaskAllBar::CreateTaskDlg()
     m_pResultList->installEventFilter(this);
     m_pResultList->hide();
     m_nListHeight = 122;
-    QObject::connect(m_pResultList, &QListWidget::itemClicked, this, [this] { LocateSelectedItem(); });
-    QObject::connect(m_pResultList, &QListWidget::itemDoubleClicked, this, [this] { OnApplyItems(); });
+    QObject::connect(m_pResultList, &QListWidget::itemClicked, this, [this] { OnClickList(); });
+    QObject::connect(m_pResultList, &QListWidget::itemDoubleClicked, this, [this] { OnDblclkList(); });
     QObject::connect(m_pResultList, &QWidget::customContextMenuRequested, this,
                      [this](const QPoint& pos) { OnRclickList(pos); });
     m_pSideButton = new QPushButton(QStringLiteral("↔"), this);
@@ -521,28 +523,83 @@ void CChartTaskAllBar::MoveListCursor(int step)
     m_pResultList->scrollToItem(m_pResultList->currentItem());
 }
 
+QTreeWidgetItem* CChartTaskAllBar::NextSearchItem(QTreeWidgetItem* item)
+{
+    const bool descend = item->parent() ? item->isExpanded() : item->text(0) != kFavouritesFolder || item->isExpanded();
+    if (descend && item->childCount() > 0)
+        return item->child(0);
+    // Up to the first ancestor with a following sibling.
+    for (QTreeWidgetItem* at = item; at; at = at->parent()) {
+        QTreeWidgetItem* parent = at->parent();
+        QTreeWidget* tree = at->treeWidget();
+        const int index = parent ? parent->indexOfChild(at) : tree->indexOfTopLevelItem(at);
+        const int count = parent ? parent->childCount() : tree->topLevelItemCount();
+        if (index + 1 < count)
+            return parent ? parent->child(index + 1) : tree->topLevelItem(index + 1);
+    }
+    return nullptr;
+}
+
 bool CChartTaskAllBar::SelectInTree(QTreeWidget* tree, const QString& name, bool marketName)
 {
-    QTreeWidgetItem* found = nullptr;
-    for (int i = 0; tree && i < tree->topLevelItemCount() && !found; ++i) {
-        QTreeWidgetItem* folder = tree->topLevelItem(i);
-        for (int c = 0; c < folder->childCount() && !found; ++c) {
-            QTreeWidgetItem* item = folder->child(c);
-            const QString text = marketName ? folder->text(0) + QLatin1Char('_') + item->text(0) : item->text(0);
-            if (text == name)
-                found = item;
-        }
-    }
     if (!tree)
         return false;
+    QTreeWidgetItem* found = nullptr;
+    QTreeWidgetItem* item = tree->topLevelItemCount() > 0 ? tree->topLevelItem(0) : nullptr;
+    while (item && !found) {
+        item = NextSearchItem(item);
+        if (!item)
+            break;
+        const QString text = marketName && item->parent() ? item->parent()->text(0) + QLatin1Char('_') + item->text(0)
+                                                          : item->text(0);
+        if (text == name)
+            found = item;
+    }
     for (int i = 0; i < tree->topLevelItemCount(); ++i)
         tree->topLevelItem(i)->setExpanded(false);
     if (!found)
         return false;
-    found->parent()->setExpanded(true);
+    if (found->parent())
+        found->parent()->setExpanded(true);
     tree->setCurrentItem(found);
     tree->scrollToItem(found);
     return true;
+}
+
+QTreeWidget* CChartTaskAllBar::PageTree(ENTaskFoldPageInfo id) const
+{
+    CTaskPage* page = PageOf(id);
+    if (!page)
+        return nullptr;
+    switch (id) {
+    case 1:
+        return static_cast<CTaskIndicaNames*>(page)->Tree();
+    case 2:
+    case 3:
+        return static_cast<CTaskSubAnalyTree*>(page)->Tree();
+    case 5:
+        return static_cast<CTaskIndicaMarks*>(page)->Tree();
+    case 10:
+        return static_cast<CTaskIndicaUser*>(page)->Tree();
+    default:
+        return nullptr;
+    }
+}
+
+bool CChartTaskAllBar::SelectIndicaItem(const QString& name) { return SelectInTree(PageTree(1), name, false); }
+bool CChartTaskAllBar::SelectSignalItem(const QString& name) { return SelectInTree(PageTree(2), name, false); }
+bool CChartTaskAllBar::SelectRegionItem(const QString& name) { return SelectInTree(PageTree(3), name, false); }
+bool CChartTaskAllBar::SelectMarketItem(const QString& name) { return SelectInTree(PageTree(5), name, true); }
+bool CChartTaskAllBar::SelectUserItem(const QString& name) { return SelectInTree(PageTree(10), name, false); }
+
+void CChartTaskAllBar::OnClickList()
+{
+    LocateSelectedItem();
+}
+
+void CChartTaskAllBar::OnDblclkList()
+{
+    OnApplyItems();
 }
 
 void CChartTaskAllBar::LocateSelectedItem()
@@ -552,29 +609,38 @@ void CChartTaskAllBar::LocateSelectedItem()
         return;
     const int kind = row->data(Qt::UserRole).toInt();
     const QString text = row->text();
-    int user = 0;
-    if (kind != OBJECT_KIND_MARKET)
-        ResolveTaskItem(Scope(), kind, text, &user);
     QString name;
-    const int folder = FindTaskKindFolder(m_arFolders, kind, kind == OBJECT_KIND_MARKET ? 0 : user, &name);
+    if (kind == OBJECT_KIND_MARKET) {
+        const int folder = FindKindFolder(m_arFolders, kind, 0, &name);
+        if (folder < 0)
+            return;
+        SetCurFolder(folder);
+        DoFolderChange(folder, TaskFolderName(5));
+        SelectMarketItem(text);
+        return;
+    }
+    // Trading strategies and anything else have no tree to show the row in.
+    if (kind != OBJECT_KIND_INDICATOR && kind != OBJECT_KIND_SIGNAL && kind != OBJECT_KIND_PATTERN
+        && kind != OBJECT_KIND_REGION && kind != OBJECT_KIND_FILL)
+        return;
+    int user = 0;
+    ResolveTaskItem(Scope(), kind, text, &user);
+    const int folder = FindKindFolder(m_arFolders, kind, user, &name);
     if (folder < 0)
         return;
     SetCurFolder(folder);
-    DoFolderChange(folder, name);
-    QTreeWidget* tree = nullptr;
-    if (user == 1 && kind != OBJECT_KIND_MARKET) {
-        if (auto* page = static_cast<CTaskIndicaUser*>(PageOf(10)))
-            tree = page->Tree();
-    } else if (kind == OBJECT_KIND_INDICATOR) {
-        if (auto* page = static_cast<CTaskIndicaNames*>(PageOf(1)))
-            tree = page->Tree();
-    } else if (kind == OBJECT_KIND_MARKET) {
-        if (auto* page = static_cast<CTaskIndicaMarks*>(PageOf(5)))
-            tree = page->Tree();
-    } else if (auto* page = static_cast<CTaskSubAnalyTree*>(PageOf(kind <= OBJECT_KIND_PATTERN ? 2 : 3))) {
-        tree = page->Tree();
+    if (user == 1) {
+        DoFolderChange(folder, TaskFolderName(10));
+        SelectUserItem(text);
+        return;
     }
-    SelectInTree(tree, text, kind == OBJECT_KIND_MARKET);
+    DoFolderChange(folder, name);
+    if (kind == OBJECT_KIND_INDICATOR)
+        SelectIndicaItem(text);
+    else if (kind == OBJECT_KIND_SIGNAL || kind == OBJECT_KIND_PATTERN)
+        SelectSignalItem(text);
+    else
+        SelectRegionItem(text);
 }
 
 void CChartTaskAllBar::OnApplyItems()
@@ -805,6 +871,10 @@ LRESULT CChartTaskAllBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         const int id = LOWORD(DWORD(wParam));
         if (id == int(kFavouriteCommand))
             return AddSelectedToFavourites() ? 1 : 0;
+        if (id == int(kApplyItemsCommand)) {
+            OnApplyItems();
+            return 1;
+        }
         return OnRowCommand(id);
     }
     if (message == WM_CHART_BAR_RESIZE)

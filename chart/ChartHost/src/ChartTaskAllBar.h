@@ -116,8 +116,19 @@ public:
     // test seam
     QLineEdit* SearchEdit() const { return m_pSearchEdit; }
     bool IsListShown() const { return m_bListShown; }
+    // A click on a row opens its folder and selects it there; a double click (also Enter
+    // and command 2001) adds it to the focused chart.
+    void OnClickList();
+    void OnDblclkList();
     void LocateSelectedItem();
     void OnApplyItems();
+    // Select a name in one page's tree (the market page by "<category>_<name>"); false
+    // when the page or the name is not there.
+    bool SelectIndicaItem(const QString& name);
+    bool SelectSignalItem(const QString& name);
+    bool SelectRegionItem(const QString& name);
+    bool SelectMarketItem(const QString& name);
+    bool SelectUserItem(const QString& name);
     // The favourites command of a selected indicator row: (7, "name@number") to the control.
     bool AddSelectedToFavourites();
     void OnSideButton();
@@ -161,6 +172,11 @@ private:
     void MoveListCursor(int step);
     TaskSearchScope Scope() const;
     static bool SelectInTree(QTreeWidget* tree, const QString& name, bool marketName);
+    // The tree of the indicator, signal, region, market or user page (null without it).
+    QTreeWidget* PageTree(ENTaskFoldPageInfo id) const;
+    // The item after this one as the tree shows it, top-level folders other than the
+    // favourites entered even while closed.
+    static QTreeWidgetItem* NextSearchItem(QTreeWidgetItem* item);
     int AddGroupTo(CTaskPage* page, const QString& name, int data);
     int AddItemTo(CTaskPage* page, int group, const QString& code, const QString& name);
 

@@ -5,6 +5,7 @@
 #include "ChartTaskAllBar.h"
 #include "ControlFixture.h"
 #include "FakeChartFrame.h"
+#include "TaskIndicaNames.h"
 #include "TaskListFiles.h"
 #include "TaskSubAnaly.h"
 #include "TaskSubItems.h"
@@ -167,6 +168,64 @@ TEST_F(TaskAllBar, SearchEnterAddsAndFavouritesGoToTheControl)
     EXPECT_TRUE(bar->AddSelectedToFavourites());
     EXPECT_EQ(control.window.texts, QStringList{"Spread@9"});
     EXPECT_EQ(control.window.Last(WM_CHART_CTRL_EVENT)->wParam, WPARAM(7));
+}
+
+// A click on a row shows it in its page: an indicator in its category, not among the closed
+// favourites (an open favourites folder is searched first); a trading strategy has no tree
+// and changes nothing; command 2001 adds the selected row to the chart.
+TEST_F(TaskAllBar, AClickedRowIsShownInItsPageAndCommand2001AddsIt)
+{
+    WriteTaskListFile(dir.path() + QStringLiteral("/Sys/Logic/Indica/New_indica.dat"),
+                      QStringLiteral("[System]\nCount=1\nName0=MACD\nScale0=4\n"));
+    WriteTaskListFile(dir.path() + QStringLiteral("/Sys/Logic/Signal/New_Signal.dat"),
+                      QStringLiteral("[System]\nCount=1\nName0=MACD골든크로스\nScale0=0\n"));
+    WriteTaskListFile(dir.path() + QStringLiteral("/Sys/Logic/Optimize/New_Optimize.dat"),
+                      QStringLiteral("[System]\nCount=1\nName0=MACD전략\n"));
+    Make({1, 2, 4});
+    bar->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(bar.get()));
+    bar->AddFavoriteIndica(QStringLiteral("MACD"));
+    QTreeWidget* names = static_cast<CTaskIndicaNames*>(bar->PageOf(1))->Tree();
+    QTreeWidgetItem* favourites = names->topLevelItem(0);
+    ASSERT_EQ(favourites->text(0), QStringLiteral("즐겨찾기"));
+    ASSERT_EQ(favourites->childCount(), 1);
+    const auto click = [&](const QString& text) {
+        const QList<QListWidgetItem*> rows = bar->ResultList()->findItems(text, Qt::MatchExactly);
+        ASSERT_EQ(rows.size(), 1) << text.toStdString();
+        bar->ResultList()->setCurrentItem(rows[0]);
+        bar->OnClickList();
+    };
+    bar->SearchEdit()->setText(QStringLiteral("macd"));
+    ASSERT_EQ(bar->ResultList()->count(), 3);
+
+    favourites->setExpanded(false);
+    click(QStringLiteral("MACD"));
+    ASSERT_TRUE(names->currentItem());
+    ASSERT_TRUE(names->currentItem()->parent());
+    EXPECT_NE(names->currentItem()->parent(), favourites) << "found among the closed favourites";
+    EXPECT_EQ(names->currentItem()->text(0), QStringLiteral("MACD"));
+    EXPECT_FALSE(favourites->isExpanded());
+    favourites->setExpanded(true);
+    click(QStringLiteral("MACD"));
+    EXPECT_EQ(names->currentItem()->parent(), favourites) << "the open favourites come first";
+
+    // The signal row opens the signal folder; the strategy row leaves it and its tree as they are.
+    click(QStringLiteral("MACD골든크로스"));
+    EXPECT_EQ(bar->GetCurFolderKind(), 2);
+    QTreeWidget* signalTree = static_cast<CTaskSubAnalyTree*>(bar->PageOf(2))->Tree();
+    ASSERT_TRUE(signalTree->currentItem());
+    QTreeWidgetItem* opened = signalTree->currentItem()->parent();
+    ASSERT_TRUE(opened && opened->isExpanded());
+    click(QStringLiteral("MACD전략"));
+    EXPECT_EQ(bar->GetCurFolderKind(), 2) << "a strategy row switched the folder";
+    EXPECT_TRUE(opened->isExpanded()) << "a strategy row closed the signal tree";
+
+    // Command 2001 adds the selected row, as a double click does.
+    chart.calls.clear();
+    ::SendMessage(bar->GetSafeHwnd(), WM_COMMAND, 2001, 0);
+    ASSERT_EQ(chart.calls.size(), 1);
+    EXPECT_TRUE(chart.calls[0].startsWith(QStringLiteral("add 8 "))) << chart.calls[0].toStdString();
+    EXPECT_TRUE(chart.calls[0].endsWith(QStringLiteral("MACD전략 0"))) << chart.calls[0].toStdString();
 }
 
 // The chart-type rows drive the focused frame's kinds through the child view, whose kinds
