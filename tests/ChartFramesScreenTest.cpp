@@ -302,6 +302,59 @@ TEST(ChartFrames, TheSaveDrawingsButtonWritesTheFocusedFramesLinesToTheItemsFile
     EXPECT_TRUE(WaitUntil([&] { return price->m_arrTool.size() == 1; }, 5000)) << "the saved line did not come back";
 }
 
+// "배치 기억" keeps the four frames with the focused frame's indicator; after a frame is added
+// and another frame given the indicator, "배치 복원" builds the kept four again, each asking
+// for its bars, the focus where it was. The arrangement is restored once: a second press
+// leaves the chart as it is.
+TEST(ChartFrames, TheKeptArrangementIsBuiltAgainOnceWithItsFramesSettingsAndBars)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartFrames(terminal, s);
+    if (HasFatalFailure())
+        return;
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(WaitUntil([&] { return s.chart->GetPacketTotSize(s.chart->GetChartID(i)) > 0; }, 15000)) << i;
+    IFormCtrl* form = s.control->GetFormCtrl();
+    const auto kept = [&] { return TextOf(form->FindControl(QStringLiteral("keptLayout"))); };
+    const auto indicators = [&](int index) {
+        return s.chart->GetChartKindObjCount(s.chart->GetChartID(index), OBJECT_KIND_INDICATOR, 0);
+    };
+    const int before = indicators(0);
+    const auto addMacd = [&](int index) {
+        s.chart->AddFMChartObject(s.chart->GetChartID(index), 2, 4, QStringLiteral("MACD"), 0);
+        ASSERT_TRUE(WaitUntil([&] { return indicators(index) == before + 1; }, 5000)) << index;
+    };
+    s.chart->SetCurrentChartIndex(2);
+    addMacd(2);
+    PressScreenButton(form, "keepLayout");
+    ASSERT_TRUE(WaitUntil([&] { return kept() == QStringLiteral("4 frames kept"); }, 5000)) << kept().toStdString();
+
+    PressScreenButton(form, "addFrame");
+    ASSERT_TRUE(WaitUntil([&] { return s.chart->GetChartFrameSize() == 5; }, 5000));
+    s.chart->SetCurrentChartIndex(0);
+    addMacd(0);
+
+    PressScreenButton(form, "restoreLayout");
+    ASSERT_TRUE(WaitUntil([&] { return s.chart->GetChartFrameSize() == 4 && kept() == QStringLiteral("-"); }, 5000))
+        << s.chart->GetChartFrameSize() << " frames, " << kept().toStdString();
+    EXPECT_EQ(s.chart->GetChartFrameStatus(), 26);
+    EXPECT_EQ(s.chart->GetChartIndex(s.chart->GetCurrentChartID()), 2) << "the focus where it was kept";
+    for (int i = 0; i < 4; ++i) {
+        const int id = s.chart->GetChartID(i);
+        EXPECT_EQ(s.chart->GetChartCommInfoByID(id).strCode, QStringLiteral("VIC")) << i;
+        EXPECT_TRUE(WaitUntil([&] { return s.chart->GetPacketTotSize(id) > 0; }, 15000)) << "no bars in frame " << i;
+        EXPECT_TRUE(WaitUntil([&] { return indicators(i) == (i == 2 ? before + 1 : before); }, 5000))
+            << "frame " << i << ": " << indicators(i) << " indicators";
+    }
+
+    PressScreenButton(form, "addFrame");
+    ASSERT_TRUE(WaitUntil([&] { return s.chart->GetChartFrameSize() == 5; }, 5000));
+    PressScreenButton(form, "restoreLayout");
+    ASSERT_TRUE(WaitUntil([&] { return kept() == QStringLiteral("nothing kept"); }, 5000)) << kept().toStdString();
+    EXPECT_EQ(s.chart->GetChartFrameSize(), 5) << "the chart stays";
+}
+
 // A frame dragged by its title bar onto another frame changes places with it; dropped back
 // on itself it stays.
 TEST(ChartFrames, ATitleBarDraggedOntoAnotherFrameSwapsTheTwo)

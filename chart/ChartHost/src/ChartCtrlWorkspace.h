@@ -209,6 +209,12 @@ bool CChartCtrlBase<Interface>::SaveTotChartProperty(const QString& path, const 
     const bool written = WriteArchiveFile(path, tot, &error);
     if (!written)
         qCWarning(lcChartHost).noquote() << "workspace not written:" << path << error;
+    WriteFrameSyncKey();
+    return written;
+}
+
+template <class Interface> void CChartCtrlBase<Interface>::WriteFrameSyncKey()
+{
     // Inside a reading scope, a value its kept reading of the file holds already is not
     // written again (the write would read and parse the file to change no byte of it).
     const QString main = MainPropertyPath();
@@ -217,7 +223,6 @@ bool CChartCtrlBase<Interface>::SaveTotChartProperty(const QString& path, const 
     const CProfileFileReader* kept = KeptSettingsReader(main);
     if (!kept || !kept->Holds(frameSection, frameSync, frameSyncValue))
         WritePrivateProfileString(frameSection, frameSync, frameSyncValue, main);
-    return written;
 }
 
 template <class Interface>
@@ -338,17 +343,26 @@ template <class Interface> CCharTotProperty* CChartCtrlBase<Interface>::GetChart
 {
     auto* tot = new CCharTotProperty;
     FillTotProperty(*tot, QString(), refresh);
+    WriteFrameSyncKey();
     return tot;
 }
 
 template <class Interface> void CChartCtrlBase<Interface>::ChangeChartTotProperty(CCharTotProperty* record, int)
 {
-    if (!record || record->GetChartCount() == 0) {
+    if (!record) {
         qCWarning(lcChartHost) << "ChangeChartTotProperty: no workspace record to apply";
         return;
     }
+    // The carry-over flags of item and period are the control's own: a record from another
+    // control does not bring its flags along.
+    const qint32 codeSync = m_totProperty.m_trailingValue1;
+    const qint32 periodSync = m_totProperty.m_trailingValue2;
     m_totProperty.CopyProperty(record);
+    m_totProperty.m_trailingValue1 = codeSync;
+    m_totProperty.m_trailingValue2 = periodSync;
     ApplyTotProperty();
+    // The frames have taken their records; the caller keeps the header alone.
+    record->m_charts.clear();
 }
 
 template <class Interface> bool CChartCtrlBase<Interface>::ApplyNamedWorkspace(const QString& path)

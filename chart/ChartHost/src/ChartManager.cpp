@@ -5,7 +5,9 @@
 #include "ChartHostLog.h"
 #include "ChartWnd.h"
 
+#include "ChartHost/ChartCtrlInterface.h"
 #include "ChartHost/ChartHostResources.h"
+#include "ChartHost/GraphCtrlInterface.h"
 #include "ChartHost/ToolBarLinks.h"
 #include "ChartWidgets/QuoteWnd.h"
 
@@ -157,7 +159,15 @@ void CChartManager::MakeScrollBar()
     m_pScrollBar->SetPathChtSys(m_strPathChtSys);
     m_pScrollBar->SetPathChtUser(m_strPathChtUser);
     m_pScrollBar->SetChtTRNumber(m_strChtTRNumber);
-    m_pScrollBar->frameType = [this] { return m_pChartWnd ? int(m_pChartWnd->GetChartFrameType()) : 0; };
+    // The owning control's frame type (a chart control's, else a graph control's; 0 under
+    // any other owner).
+    m_pScrollBar->frameType = [this] {
+        if (auto* chart = dynamic_cast<IChartCtrl*>(m_pOwner))
+            return int(chart->GetChartFrameType());
+        if (auto* graph = dynamic_cast<IGraphCtrl*>(m_pOwner))
+            return int(graph->GetChartFrameType());
+        return 0;
+    };
     m_pScrollBar->frameCount = [this] { return m_nFrameCount < 1 ? 1 : m_nFrameCount; };
     // The trend-line buttons and the settings and more-data buttons are the control's tools
     // (every frame follows them); delete, export and image save are this chart window's.

@@ -19,6 +19,7 @@
 #include "ChartQuery.h"
 #include "ChartWatchList.h"
 
+#include "ChartDialogs/CharTotProperty.h"
 #include "ChartHost/ChartCtrlInterface.h"
 #include "ChartHost/ChartHostTypes.h"
 #include "ChartPaint/OrderMessages.h"
@@ -142,6 +143,8 @@ void CShChart::InitTypeLibrary()
               "Where the focused chart frame shows the object: pane and position, or empty");
     AddMethod("ObjectCount", "(nPane)", "b", &CShChart::fnObjectCount,
               "The number of objects in a pane of the focused chart frame");
+    AddMethod("PaneName", "(nPane)", "b", &CShChart::fnPaneName,
+              "The name of a pane of the focused chart frame, or empty");
     AddMethod("AddTrendLine", "()", "", &CShChart::fnAddTrendLine, "Arms the trend-line tool");
     AddMethod("AddOrderLine", "()", "", &CShChart::fnAddOrderLine, "Arms the order-line tool");
     AddMethod("ShowReplay", "()", "", &CShChart::fnShowReplay,
@@ -178,6 +181,10 @@ void CShChart::InitTypeLibrary()
               "Every other frame takes the focused frame's whole setting");
     AddMethod("SaveDrawings", "()", "", &CShChart::fnSaveDrawings,
               "Writes the focused frame's drawings to its item's drawing file now");
+    AddMethod("KeepArrangement", "()", "", &CShChart::fnKeepArrangement,
+              "Keeps the chart's frames, layout, bars and settings as they are now");
+    AddMethod("RestoreArrangement", "()", "", &CShChart::fnRestoreArrangement,
+              "Builds the chart again from the arrangement kept last");
     AddMethod("SetBlockRatio", "(nBlock, dTop, dBottom)", "idd", &CShChart::fnSetBlockRatio,
               "Places a pane of the focused chart frame between two fractions of the chart's height");
     AddMethod("SetYScaleRatio", "(nBlock, dRatio)", "id", &CShChart::fnSetYScaleRatio,

@@ -9,6 +9,7 @@
 #include "ChartOrderFeed.h"
 #include "ChartOrders.h"
 
+#include "ChartDialogs/PropertyYLAYER.h"
 #include "ChartHost/ChartCtrlInterface.h"
 #include "ChartHost/ChartHostTypes.h"
 
@@ -69,6 +70,19 @@ int CShChart::fnObjectCount(void* args, const QString& format, void*& result)
         return 0;
     return SetResultText(
         QString::number(m_pChart->GetChartObjectCount(m_pChart->GetCurrentChartID(), values.value(0).toInt())), result);
+}
+
+int CShChart::fnPaneName(void* args, const QString& format, void*& result)
+{
+    QVariantList values;
+    const int frameId = ScriptPaneFrame(args, format, values, 1);
+    if (frameId < 0)
+        return SetResultText(QString(), result);
+    const int pane = values.value(0).toInt();
+    // The frame's setting, refreshed from what it shows; the chart answers the price pane
+    // for a pane past its last, which the box does not take for that pane.
+    const CProperty_YLAYER* layer = m_pChart->GetChartGlobalProperty_YLayer(frameId, pane);
+    return SetResultText(layer && layer->m_layerId == pane ? layer->GetName() : QString(), result);
 }
 
 int CShChart::fnAddCompareItem(void* args, const QString& format, void*& result)

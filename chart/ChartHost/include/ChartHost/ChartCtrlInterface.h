@@ -110,9 +110,9 @@ public:
     virtual void SetMainGMTBaseTime(int frameId, int base) = 0;
     virtual void SetMainDecimalScale(int frameId, int scale) = 0;
     virtual int GetMainDecimalScale(int frameId) = 0;
-    // News marks: the frame's news emptied, and news items given to a frame's news list.
-    // for outside callers: a host screen that feeds headlines (the sample's trading double
-    // serves no news)
+    // News marks: the frame's news emptied, and news items given to a frame's news list (the
+    // sample's trading double serves no news).
+    // for outside callers: a host screen that feeds headlines
     virtual void InitNewsContents(int frameId) = 0;
     // for outside callers: a host screen that feeds headlines
     virtual int AddNewsContents(int frameId, double dateTime, const QString& text) = 0;
@@ -536,7 +536,10 @@ public:
     virtual void SetTradeArray(int frameId, QList<CTradeItem>& list, double from, int mode, int which) = 0;
     virtual void SetTradeArray(int frameId, QList<CTradeItem>& list0, QList<CTradeItem>& list1) = 0;
     virtual void AddTradeItem(int frameId, CTradeItem item, int list) = 0;
+    // The six buy and sell figures a trading screen keeps with the chart, given back in order.
+    // for outside callers: a trading screen's host that keeps its buy and sell figures with the chart
     virtual void SetTradeBuySelInfo(double a, double b, double c, double d, double e, double f) = 0;
+    // for outside callers: a trading screen's host that keeps its buy and sell figures with the chart
     virtual int GetTradeBuySelInfo(double& a, double& b, double& c, double& d, double& e, double& f) = 0;
     virtual int GetTradeArray(int frameId, int list, QList<CTradeItem>& out) = 0;
     // for outside callers: a chart host that adds texts to a frame's context menu
