@@ -10,6 +10,7 @@
 #include "ChartHost/ChartFrame.h"
 #include "ChartHost/ToolBarBase.h"
 #include "ChartToolBar.h"
+#include "ScreenShell/ShellChildFrame.h"
 #include "DialogAnswers.h"
 #include "UserToolWizardDlg.h"
 #include "ChartPaint/BasicBlock.h"
@@ -20,6 +21,7 @@
 #include <QDir>
 #include <QImage>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -191,6 +193,25 @@ TEST(ChartToolBar, TheStripButtonTurnsThroughTheStripsAndTheUserStripTakesTheWiz
     EXPECT_TRUE(straight->isChecked());
     QTest::mouseClick(straight, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_TRUE(WaitUntil([&] { return s.pane->GetANALToolType() == ANAL_TOOL_NONE; }));
+
+    // The screen opened again shows the user strip with the trader's tool.
+    QPointer<QWidget> screen;
+    for (QWidget* up = control; up && !screen; up = up->parentWidget())
+        if (dynamic_cast<CShellChildFrame*>(up))
+            screen = up;
+    ASSERT_TRUE(screen);
+    screen->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen.isNull(); }, 10000)) << "the chart screen did not close";
+    ChartScreen again;
+    OpenChartScreen(terminal, again, QStringLiteral("0501"), QStringLiteral("Chart"), false);
+    if (HasFatalFailure())
+        return;
+    control = again.control->GetCtrlWindow();
+    ASSERT_TRUE(WaitUntil([&] { return (bar = ChartToolBarOf(control)) != nullptr; }));
+    EXPECT_EQ(bar->GetStripKind(), 2) << "the screen forgot the strip";
+    EXPECT_TRUE(bar->GetWizardButton()->isVisible());
+    ASSERT_TRUE(WaitUntil([&] { return bar->GetStrip(2)->GetBtnListSize() == 1; })) << "the user's tool is gone";
+    EXPECT_TRUE(bar->GetStrip(2)->GetButton(1100 + ANAL_TOOL_TREND_LINE));
 
     QTest::mouseClick(bar->GetStripButton(), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(bar->GetStripKind(), 1);
