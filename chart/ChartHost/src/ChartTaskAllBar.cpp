@@ -19,6 +19,7 @@
 
 #include "platform/WinMessages.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -811,6 +812,12 @@ void CChartTaskAllBar::mouseReleaseEvent(QMouseEvent* event)
     }
     m_bDragging = false;
     m_ptDragStart = QPoint(-1, -1);
+}
+
+void CChartTaskAllBar::contextMenuEvent(QContextMenuEvent* event)
+{
+    // The bar has no menu of its own, and the chart control's must not open over it.
+    event->accept();
 }
 
 void CChartTaskAllBar::DrawSplitBar(const QRect& rect)

@@ -20,6 +20,8 @@
 #include "ChartWidgets/TreeListCtrl.h"
 #include "ChartWidgets/TreeListMessages.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QImage>
 #include <QLineEdit>
@@ -298,6 +300,11 @@ TEST_F(TaskAllBar, LowBarHidesTheSearchAndTheSplitterKeepsTenPixels)
     EXPECT_EQ(bar->SearchEdit()->geometry(), QRect(1, 0, 160 - 3 - 22, 21));
     EXPECT_EQ(bar->FolderControl()->geometry().top(), 21);
     EXPECT_EQ(bar->SplitterRect(), QRect(157, 0, 3, 201));
+
+    // A right click on the bar opens nothing and goes no further.
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(80, 150), bar->mapToGlobal(QPoint(80, 150)));
+    QApplication::sendEvent(bar.get(), &menu);
+    EXPECT_TRUE(menu.isAccepted());
 
     // Dragged to x = 3 the left-side bar keeps 10 pixels and tells the control (1, 4).
     const QPoint grip = bar->SplitterRect().center();
