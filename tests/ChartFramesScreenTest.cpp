@@ -411,6 +411,33 @@ TEST(ChartFrames, ATitleBarDraggedOntoAnotherFrameSwapsTheTwo)
     EXPECT_EQ(GetDlgCtrlID(bars[3]->parentWidget()), ids[0]);
 }
 
+// The "VN-Index" button puts the first frame on the index: its day bars come, and after them
+// the chart asks for the index's market data, which the double answers and the frame keeps
+// beside its bars.
+TEST(ChartFrames, TheIndexButtonShowsTheIndexWithItsMarketData)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartFrames(terminal, s);
+    if (HasFatalFailure())
+        return;
+    const int first = s.chart->GetChartID(0);
+    PressScreenButton(s.control->GetFormCtrl(), "indexBars");
+    const auto said = [&] {
+        terminal.sample.TakeServerLines();
+        return terminal.sample.serverLines.join(QLatin1Char('\n'));
+    };
+    ASSERT_TRUE(WaitUntil([&] { return said().contains(QStringLiteral("SIDE request code=VNINDEX kind=4")); }, 15000))
+        << said().toStdString();
+    const auto marketData = [&] {
+        const CPacketMemory* records = s.pane->GetPacket(ENPacketMemoryType(3));
+        return records ? records->GetPacketSize() : 0;
+    };
+    EXPECT_TRUE(WaitUntil([&] { return marketData() > 0 && marketData() == s.chart->GetPacketTotSize(first); }, 15000))
+        << "market data " << marketData() << " of " << s.chart->GetPacketTotSize(first) << " bars";
+    EXPECT_EQ(s.chart->GetChartCommInfoByID(first).strCode, QStringLiteral("VNINDEX"));
+}
+
 namespace {
 
 // The tab bar's menu at a point of the bar: the entry of that text is chosen as the user

@@ -4,13 +4,16 @@
 // in a pane of its own. A drop beside the chart adds nothing. The same from the screen's own
 // task bar: its indicator folder opened with a click, MACD dragged from it onto the chart.
 // The task bar's top: the open folder's page under the search box, and the result list that
-// the detail button beside it opens.
+// the detail button beside it opens. The time-zone folder names the picked zone in the frame's
+// title bar.
 #include "ChartScreenSupport.h"
 #include "SampleRunSupport.h"
 #include "SampleScreens.h"
 #include "TaskIndicaNames.h"
 #include "TaskSubItems.h"
+#include "TaskSubZones.h"
 
+#include "ChartManager.h"
 #include "ChartTaskAllBar.h"
 
 #include "ChartHost/ChartCtrl.h"
@@ -392,6 +395,53 @@ TEST(ChartTaskBar, InterestGroupsWithoutItemsShowOnce)
     }
     QTest::qWait(100);
     EXPECT_EQ(groups(), QStringLiteral("관심종목,Banks"));
+}
+
+// The time-zone folder: a zone picked on the page is named in the focused frame's title bar,
+// and a day chart keeps its bars' dates (only intraday times move between zones).
+TEST(ChartTaskBar, TheTimeZoneFolderNamesThePickedZoneAndLeavesADayChartsDates)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    auto* chart = static_cast<CChartCtrl*>(s.chart);
+    const int frameId = s.chart->GetCurrentChartID();
+    ASSERT_EQ(s.chart->GetChartCommInfoByID(frameId).nPeriodType, 4);
+    const auto first = [&] { return s.chart->GetStartDateTime(frameId, 0, 0); };
+    const double own = first();
+    ASSERT_NE(own, DBL_MAX);
+    auto* frame = dynamic_cast<CChartManager*>(chart->GetChartManger(frameId));
+    ASSERT_TRUE(frame && frame->GetTitleBar());
+
+    CChartTaskAllBar* bar = chart->GetTaskBar();
+    ASSERT_TRUE(bar);
+    ASSERT_TRUE(WaitUntil([&] { return bar->isVisible() && bar->width() > 20; }));
+    COutlookTLCtrl* folders = bar->FolderControl();
+    const int folder = int(bar->GetTaskFolderList().indexOf(9));
+    ASSERT_GE(folder, 0) << "the task bar has no time-zone folder";
+    folders->RecalcLayout();
+    QTest::mouseClick(folders, Qt::LeftButton, {}, folders->GetFolder(folder)->m_rcButton.ToQRect().center());
+    ASSERT_TRUE(WaitUntil([&] { return bar->GetCurFolderKind() == 9; }));
+    auto* page = dynamic_cast<CTaskSubGMT*>(bar->PageOf(9));
+    ASSERT_TRUE(page);
+    QListWidget* list = page->List();
+    ASSERT_TRUE(WaitUntil([&] { return list->count() > 0 && list->isVisible(); }));
+    // The sample's zones, then the exchange's own.
+    ASSERT_EQ(list->item(list->count() - 1)->text(), QStringLiteral("거래소 GMT 시간대"));
+    for (const QString& name : {QStringLiteral("뉴욕"), QStringLiteral("서울"), QStringLiteral("거래소 GMT 시간대")}) {
+        SCOPED_TRACE(name.toStdString());
+        const QList<QListWidgetItem*> rows = list->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(rows.size(), 1);
+        list->scrollToItem(rows.first());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(rows.first()).center());
+        // The exchange's row has no entry in the file, so no zone name.
+        const QString shown = name == QStringLiteral("거래소 GMT 시간대") ? QString() : name;
+        EXPECT_TRUE(WaitUntil([&] { return frame->GetTitleBar()->GetMainGMTBaseName() == shown; }))
+            << frame->GetTitleBar()->GetMainGMTBaseName().toStdString();
+        EXPECT_EQ(first(), own);
+    }
 }
 
 namespace {

@@ -1,6 +1,7 @@
 // The chart tool bar on the sample's chart screen (0501) in the running terminal: its
 // straight trend-line button arms the tool on the chart, and a press and a release of the
-// real mouse on the chart window draw the line into the chart's object list.
+// real mouse on the chart window draw the line into the chart's object list; Esc on the
+// chart ends the continuous drawing.
 #include "ChartScreenSupport.h"
 #include "SampleRunSupport.h"
 
@@ -83,6 +84,43 @@ TEST(ChartToolBar, TheTrendLineButtonThenTwoClicksDrawALine)
     EXPECT_FALSE(straight->isChecked());
     EXPECT_EQ(s.pane->GetANALToolCount(), before + 1) << "the line stays";
     control->window()->grab().save(QDir::tempPath() + QStringLiteral("/chart-tool-bar-line.png"));
+}
+
+// A tool armed from the bar keeps drawing line after line; Esc on the chart ends that at
+// once: the tool is let go, its button shows so, and the drawn line stays.
+TEST(ChartToolBar, EscOnTheChartEndsTheContinuousDrawing)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    QWidget* control = s.control->GetCtrlWindow();
+    ASSERT_TRUE(control);
+    CToolBarBase* strip = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (strip = ShownDrawingStrip(control)) != nullptr; })) << "no tool bar on the chart";
+    QPushButton* straight = strip->GetButton(1100 + ANAL_TOOL_TREND_LINE);
+    ASSERT_TRUE(straight);
+    QTest::mouseClick(straight, Qt::LeftButton, {}, QPoint(10, 10));
+    ASSERT_TRUE(WaitUntil([&] { return s.pane->GetANALToolType() == ANAL_TOOL_TREND_LINE; }));
+    s.widget->grab();
+    const int before = s.pane->GetANALToolCount();
+    const QPoint from(s.widget->width() / 4, s.widget->height() / 4);
+    const QPoint to(s.widget->width() / 2, s.widget->height() / 3);
+    QTest::mousePress(s.widget, Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(s.widget, to);
+    QTest::mouseRelease(s.widget, Qt::LeftButton, Qt::NoModifier, to);
+    ASSERT_TRUE(WaitUntil([&] { return s.pane->GetANALToolCount() == before + 1; })) << "no line drawn";
+    ASSERT_EQ(s.pane->IsANALContinue(), 1) << "the armed tool does not draw on";
+    ASSERT_EQ(s.pane->GetANALToolType(), ANAL_TOOL_TREND_LINE);
+
+    s.widget->setFocus();
+    QTest::keyClick(s.widget, Qt::Key_Escape);
+    EXPECT_TRUE(WaitUntil([&] { return s.pane->GetANALToolType() == ANAL_TOOL_NONE; }))
+        << "the tool stays armed: " << s.pane->GetANALToolType();
+    EXPECT_EQ(s.pane->IsANALContinue(), 0);
+    EXPECT_FALSE(straight->isChecked());
+    EXPECT_EQ(s.pane->GetANALToolCount(), before + 1) << "the line stays";
 }
 
 // The screen's own "Trend line" button arms the tool through the chart box; the tool bar

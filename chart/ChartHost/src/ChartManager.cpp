@@ -219,11 +219,9 @@ int CChartManager::GetScrollBtnLayout() const
 
 void CChartManager::SetScrollBtnLayout(int moreData)
 {
-    if (!m_pScrollBar || m_pScrollBar->IsMoreDataBtn() == moreData)
-        return;
-    m_pScrollBar->SetMoreDataBtn(moreData);
-    m_pScrollBar->UnLoadBtnList_ToolTip();
-    m_pScrollBar->ReloadBtnList();
+    // The row itself is built again by ReloadBtnList.
+    if (m_pScrollBar)
+        m_pScrollBar->SetMoreDataBtn(moreData);
 }
 
 void CChartManager::InitChartManager(const QString& system, const QString& user, const QString& number, int mode)

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -641,6 +642,13 @@ TEST_F(ChartHeadQuery, TakesTheDaySummaryOfTheItem)
     EXPECT_EQ(frame->GetTitleBar()->GetChartTitleHighLowest(), 0);
     EXPECT_EQ(wnd->ReceiveHeadQuery(QString(), 1001, QString::fromStdU16String(head)), 0);
     EXPECT_EQ(wnd->ReceiveHeadQuery(QStringLiteral("VIC"), -1, QString::fromStdU16String(head)), 0);
+    // The host's clearing takes the summary and the mark off.
+    EXPECT_EQ(wnd->ReceiveHeadQuery(QStringLiteral("VIC"), 1001, QString::fromStdU16String(head)), 1);
+    ASSERT_EQ(pane->GetPrevClose(), 42000);
+    frame->SetChartTitleHighLowest(1, 0);
+    wnd->ClearHeadQueryData();
+    EXPECT_EQ(frame->GetTitleBar()->GetChartTitleHighLowest(), 0);
+    EXPECT_EQ(pane->GetPrevClose(), DBL_MAX);
 }
 
 TEST_F(ChartHeadQuery, CurrencyNotationAndMarketRules)

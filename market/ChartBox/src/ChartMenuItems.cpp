@@ -1,5 +1,8 @@
 #include "ChartMenuItems.h"
 
+#include "ChartKernel/ChartTypes.h"
+#include "ChartKernel/MarketCodes.h"
+
 #include <QAction>
 #include <QMenu>
 
@@ -20,6 +23,19 @@ void AddLiveSheetItem(QMenu& menu)
         }
     }
     menu.addAction(item);
+}
+
+void AddCurrencyItem(QMenu& menu, int periodType, int market, int currencyScale)
+{
+    if (periodType != PPT_DAY || !(IsStockCodeMarket(market) || IsIndustryMarket(market)))
+        return;
+    for (const QAction* action : menu.actions())
+        if (!action->menu() && action->data().toInt() == kCurrencyCommand)
+            return;
+    QAction* item = menu.addAction(QStringLiteral("USD환율"));
+    item->setData(kCurrencyCommand);
+    item->setCheckable(true);
+    item->setChecked(currencyScale > 0);
 }
 
 } // namespace chartbox

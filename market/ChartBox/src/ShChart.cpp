@@ -551,6 +551,11 @@ LRESULT CShChart::OnChartNotify(WPARAM wParam, LPARAM lParam)
     // Screen links: a context menu about to open, a picked link, a news mark's screen.
     if (code == CHART_HOST_CONTEXT_MENU && lParam) {
         chartbox::AddLiveSheetItem(*reinterpret_cast<QMenu*>(lParam));
+        if (m_pChart) {
+            const tagCommRequest shown = m_pChart->GetChartCommInfoByID(frameId);
+            chartbox::AddCurrencyItem(*reinterpret_cast<QMenu*>(lParam), shown.nPeriodType, shown.nMarket,
+                                      m_pChart->GetCurrencyDataType(frameId));
+        }
         chartbox::AppendFormLinkItems(*reinterpret_cast<QMenu*>(lParam), m_formLinks);
         return 1;
     }

@@ -50,4 +50,38 @@ TEST(ChartMenuItems, TheLiveSheetGoesAfterTheImportPopupOnce)
     }
 }
 
+TEST(ChartMenuItems, TheDollarViewIsOfferedOnDayChartsOfStocksAndIndexesOnly)
+{
+    struct Row {
+        const char* what;
+        int periodType, market, currencyScale;
+        bool offered, checked;
+    };
+    const Row rows[] = {
+        {"a stock's day chart", 4, 1001, 0, true, false},
+        {"a day chart already in dollars", 4, 1001, 1, true, true},
+        {"an index's day chart", 4, 1003, 0, true, false},
+        {"a stock's minute chart", 2, 1001, 0, false, false},
+        {"a stock's week chart", 5, 1001, 0, false, false},
+        {"a futures day chart", 4, 14, 0, false, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        QMenu menu;
+        menu.addAction(QStringLiteral("수식관리자"))->setData(32910);
+        chartbox::AddCurrencyItem(menu, row.periodType, row.market, row.currencyScale);
+        chartbox::AddCurrencyItem(menu, row.periodType, row.market, row.currencyScale);
+        QList<const QAction*> items;
+        for (const QAction* action : menu.actions())
+            if (action->data().toInt() == chartbox::kCurrencyCommand)
+                items << action;
+        ASSERT_EQ(items.size(), row.offered ? 1 : 0);
+        if (row.offered) {
+            EXPECT_EQ(items[0]->text(), QStringLiteral("USD환율"));
+            EXPECT_EQ(items[0]->isChecked(), row.checked);
+            EXPECT_EQ(menu.actions().last(), items[0]);
+        }
+    }
+}
+
 } // namespace

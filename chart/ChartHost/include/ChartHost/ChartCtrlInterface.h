@@ -107,6 +107,8 @@ public:
                                   unsigned long c5, unsigned long c6, unsigned long c7, int redraw) = 0;
     // for outside callers: a chart host that keeps a space right of the newest bar
     virtual void SetXSpaceSizeInfo(int frameId, int type, int bars, int pixels) = 0;
+    // for outside callers: a chart host that knows its exchange's time zone (the sample's
+    // screens show the double's own times)
     virtual void SetMainGMTBaseTime(int frameId, int base) = 0;
     virtual void SetMainDecimalScale(int frameId, int scale) = 0;
     virtual int GetMainDecimalScale(int frameId) = 0;
@@ -571,6 +573,8 @@ public:
     virtual int DelUserLineInfo(int frameId, int id) = 0;
     virtual int GetUserLineInfoCount(int frameId) = 0;
     virtual void SetDelUserLineMode(int frameId, int mode) = 0;
+    // for outside callers: a chart host that names each frame's market before its real-time
+    // data (a frame nobody names it to stamps its bars with their end, the domestic default)
     virtual void SetTimerLogicMode(int frameId, int market) = 0;
     // The value of one price point of the frame's item, for orders from the chart.
     virtual void SetAmount1PointValue(int frameId, double value) = 0;
