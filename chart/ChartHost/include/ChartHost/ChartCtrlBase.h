@@ -922,6 +922,7 @@ protected:
     int FocusedIndexInRange() const;
     void RenumberFrameTitles();
     int ResizeCommonEnd();
+    // Every frame redraws its title and scroll bars; the event, tab and task bars repaint.
     void RedrawAllFrameBars();
     static bool IsSyncFrame(ChartFrame* frame);
     // The path of "MainProperty.inf" and of the workspace of this control.
