@@ -37,6 +37,7 @@
 #include "ChildView.h"
 #include "UserToolLists.h"
 #include "UserToolWizardDlg.h"
+#include "platform/MessageBox.h"
 #include "platform/Paths.h"
 #include "platform/Profile.h"
 
@@ -54,6 +55,8 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
+#include <QDropEvent>
+#include <QUrl>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScrollBar>
@@ -778,6 +781,68 @@ TEST(ChartWindow, TheDataSaveRowsWriteTheirKindsAndOpenThem)
     EXPECT_EQ(barLines(QApplication::clipboard()->text().toUtf8(), '\t'), bars);
 }
 
+// A file of daily bars dragged from the desktop's file manager onto the chart: the user
+// confirms the drop from another program, takes the basic columns in the import wizard,
+// and the chart shows the file's bars.
+TEST(ChartWindow, ADataFileDroppedOnTheChartPutsItsBarsInTheChart)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    const int frame = s.chart->GetChartID(0);
+    QTemporaryDir out;
+    const QString table = out.filePath(QStringLiteral("dropped.csv"));
+    ASSERT_TRUE(QFile::copy(RootFile(QStringLiteral("sample/Data/ChartSamples/Sample_Daily.csv")), table));
+    QFile read(table);
+    ASSERT_TRUE(read.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = read.readAll().trimmed().split('\n');
+    const int rows = int(lines.size()) - 1;
+    const double lastClose = lines.last().trimmed().split(',').value(4).toDouble();
+    ASSERT_NE(s.chart->GetPacketTotSize(frame), rows) << "the double's bars look like the file's";
+
+    QStringList asked;
+    const MessageBoxHook previous = SetMessageBoxHook([&asked](QWidget*, const QString& text, const QString&, UINT) {
+        asked << text;
+        return IDOK;
+    });
+    ModalAnswers answers;
+    bool wizard = false;
+    answers.special = [&](QWidget* modal) {
+        auto* dialog = dynamic_cast<CDataWizardDlg*>(modal);
+        if (!dialog)
+            return false;
+        if (!wizard) {
+            wizard = true;
+            QTest::mouseClick(dialog->Button(data_wizard::IDC_WIZARD_BASIC), Qt::LeftButton);
+            if (QAbstractButton* newest = dialog->Button(data_wizard::IDC_WIZARD_RECENT_ON_TOP); newest && newest->isChecked())
+                QTest::mouseClick(newest, Qt::LeftButton);
+            QTest::mouseClick(dialog->Button(data_wizard::IDC_WIZARD_OK), Qt::LeftButton);
+        }
+        return true;
+    };
+    // What a file manager hands over: the file's address, no text.
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(table)});
+    const QPointF at(s.widget->width() / 2, s.widget->height() / 2);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(s.widget, &enter);
+    EXPECT_TRUE(enter.isAccepted()) << "the chart refuses the file";
+    QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(s.widget, &drop);
+    SetMessageBoxHook(previous);
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_EQ(asked, QStringList{QStringLiteral("다른 프로그램에서 Drag&Drop을 실행했습니다.계속 진행 하시겠습니까?")});
+    CPacketMemory* prices = s.pane->GetPacket(ENPacketMemoryType(0));
+    ASSERT_TRUE(prices);
+    EXPECT_TRUE(WaitUntil([&] { return prices->GetPacketSize() == rows; }))
+        << prices->GetPacketSize() << " bars after " << answers.seen.join(',').toStdString();
+    ASSERT_EQ(prices->GetPacketSize(), rows);
+    EXPECT_EQ(prices->GetBasic(rows - 1).dClose, lastClose);
+    EXPECT_TRUE(wizard) << "no import wizard";
+}
+
 // "초기차트" after a zoom, a scroll and a comparison gives the picture the screen opened with.
 TEST(ChartWindow, TheInitialChartUndoesZoomScrollAndComparison)
 {
@@ -1347,6 +1412,60 @@ TEST(ChartWindow, TheToolBarsButtonsArmTheirToolsAndDeleteTheDrawings)
     ASSERT_TRUE(WaitUntil([&] { return s.pane->GetANALToolCount() > 0; })) << "no line drawn";
     deleteAll->click();
     EXPECT_TRUE(WaitUntil([&] { return s.pane->GetANALToolCount() == 0; })) << "the drawings stay";
+}
+
+// The tool bar's function strip ("기능툴바", picked with the strip switch): each option
+// button turns its option on in the chart and, pressed again, off.
+TEST(ChartWindow, TheFunctionStripsButtonsTurnTheirChartOptionsOnAndOffAgain)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    QWidget* control = s.control->GetCtrlWindow();
+    QPushButton* switcher = nullptr;
+    ASSERT_TRUE(WaitUntil([&] {
+        for (QPushButton* button : control->findChildren<QPushButton*>())
+            if (button->accessibleName() == QStringLiteral("추세선툴바") && button->isVisible())
+                switcher = button;
+        return switcher != nullptr;
+    })) << "no strip switch on the tool bar";
+    CToolBarBase* strip = nullptr;
+    for (int press = 0; press < 3 && !strip; ++press) {
+        switcher->click();
+        for (QWidget* child : control->findChildren<QWidget*>())
+            if (auto* found = dynamic_cast<CToolBarBase*>(child);
+                found && found->GetToolBarKindType() == 0 && found->isVisible() && found->GetBtnListSize() > 0)
+                strip = found;
+    }
+    ASSERT_TRUE(strip) << "the switch never shows the function strip";
+    EXPECT_EQ(switcher->accessibleName(), QStringLiteral("기능툴바"));
+    struct Row {
+        int tool;
+        std::function<int()> state;
+    };
+    CBasicBlock* pane = s.pane;
+    const Row rows[] = {
+        {114, [pane] { return pane->IsPriceTopMost(); }},
+        {115, [pane] { return pane->IsPriceDependYScale(); }},
+        {116, [pane] { return pane->IsBlockOverlap(); }},
+        {117, [pane] { return pane->IsShowPriceMaxMin(); }},
+        {118, [pane] { return pane->IsShowPriceMaxMinLine(); }},
+        {119, [pane] { return pane->IsShowPriceUpperLower(); }},
+        {134, [pane] { return pane->IsShowXLayer(); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.tool);
+        QPushButton* button = strip->GetButton(1100 + row.tool);
+        ASSERT_TRUE(button) << "not on the strip";
+        const int before = row.state();
+        ASSERT_TRUE(before == 0 || before == 1) << before;
+        button->click();
+        EXPECT_TRUE(WaitUntil([&] { return row.state() == 1 - before; }, 3000)) << row.state();
+        button->click();
+        EXPECT_TRUE(WaitUntil([&] { return row.state() == before; }, 3000)) << row.state();
+    }
 }
 
 } // namespace

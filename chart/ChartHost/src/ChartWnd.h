@@ -355,7 +355,6 @@ public:
     // The frame's own price series replayed as ticks: the next of its records (mode 1 the
     // last record updated, others appended and recalculated), with newTime 1 stamped one bar
     // after the newest.
-    // test seam
     void AddTickDatas(ENDataParsingType mode, int newTime);
 
 private:
@@ -678,6 +677,8 @@ public:
 
     // ===== Timer bars and the frame clock
     void SetServerTime(double dNow) override;
+    // The control's first clock of the day: the pane's expected close is no longer known.
+    void InitForecastClose() override;
     int MakeLocalTimerCompare(int nUnused, double dNow) override;
     void AddTimerBar(double dKey, double dClose, double dOpenInt, double dTradeAmount, double dVolume,
                      int bNewDay) override;

@@ -573,7 +573,11 @@ TEST_F(ChartRealTimeControl, TheClockOpensEmptyBarsWhenTheyAreDue)
     chart->AddTimerID(100);
     chart->AddTimerID(100);
     EXPECT_EQ(chart->GetTimerIDs(), QList<WORD>{100});
+    // The first clock empties the frames' expected close; later ones leave it.
+    wnd->GetBasicBlock()->SetForecastClose(42100.0);
     ctrl->MatchCurrentDateTime(20261218090959.0, 0);
+    EXPECT_EQ(wnd->GetBasicBlock()->GetForecastClose(), DBL_MAX);
+    wnd->GetBasicBlock()->SetForecastClose(42100.0);
     EXPECT_EQ(wnd->GetPacketTotSize(), 1);
     ctrl->MatchCurrentDateTime(20261218091000.0, 0);
     ASSERT_EQ(wnd->GetPacketTotSize(), 2);
@@ -583,6 +587,7 @@ TEST_F(ChartRealTimeControl, TheClockOpensEmptyBarsWhenTheyAreDue)
     EXPECT_EQ(bar.dVolume, 0);
     EXPECT_EQ(wnd->GetLastLocalBarTime(), 20261218091000.0);
     EXPECT_EQ(chart->MakeLocalTimerData(0), 0);  // the next bar is not due yet
+    EXPECT_EQ(wnd->GetBasicBlock()->GetForecastClose(), 42100.0);
 }
 
 TEST_F(ChartRealTimeControl, AFrameWithoutRecordsGetsNoTimerBar)

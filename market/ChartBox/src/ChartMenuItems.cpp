@@ -25,17 +25,27 @@ void AddLiveSheetItem(QMenu& menu)
     menu.addAction(item);
 }
 
-void AddCurrencyItem(QMenu& menu, int periodType, int market, int currencyScale)
+void AddCurrencyItem(QMenu& menu, int periodType, int market, int currencyScaleType)
 {
     if (periodType != PPT_DAY || !(IsStockCodeMarket(market) || IsIndustryMarket(market)))
         return;
-    for (const QAction* action : menu.actions())
+    const QList<QAction*> actions = menu.actions();
+    for (QAction* action : actions)
         if (!action->menu() && action->data().toInt() == kCurrencyCommand)
             return;
-    QAction* item = menu.addAction(QStringLiteral("USD환율"));
+    auto* item = new QAction(QStringLiteral("USD환율"), &menu);
     item->setData(kCurrencyCommand);
     item->setCheckable(true);
-    item->setChecked(currencyScale > 0);
+    item->setChecked(currencyScaleType == 1);
+    for (const QString& after : {QStringLiteral("중첩설정"), QStringLiteral("지표설정")}) {
+        for (qsizetype i = 0; i < actions.size(); ++i) {
+            if (actions[i]->text() == after) {
+                menu.insertAction(i + 1 < actions.size() ? actions[i + 1] : nullptr, item);
+                return;
+            }
+        }
+    }
+    menu.addAction(item);
 }
 
 } // namespace chartbox

@@ -12,11 +12,11 @@ void AddLiveSheetItem(QMenu& menu);
 
 inline constexpr int kLiveSheetCommand = 32923;
 
-// The dollar view ("USD환율", command 32833), which the chart window also takes out of its
-// menu before every press: the box puts it at the end for a frame whose chart can be shown
-// in dollars (day bars of a stock or an index), checked while it is; other frames go
-// without it.
-void AddCurrencyItem(QMenu& menu, int periodType, int market, int currencyScale);
+// "USD환율" (command 32833), which the chart window never puts in its menu and takes out
+// before every press: the box offers it on a day chart of a stock or an index (the chart
+// shown in dollars by the rates of its dates), ticked while the chart is shown so, after
+// the period items of the window's menu ("중첩설정" or "지표설정") or at the end of the menu.
+void AddCurrencyItem(QMenu& menu, int periodType, int market, int currencyScaleType);
 
 inline constexpr int kCurrencyCommand = 32833;
 
