@@ -1,0 +1,243 @@
+// The task bar's pages end to end, on the sample's chart screens opened from the menu against
+// the double: a click on an entry of the signal, region and market-indicator folders puts it
+// on the chart; the time-zone folder moves the chart's times to a city's zone and back to the
+// exchange's; the FX order chart 1405 lists its screen's FX items in "FX종목", loads a clicked
+// one into the frame, and leaves the volume signals out of its signal folder.
+#include "ChartScreenSupport.h"
+#include "SampleRunSupport.h"
+#include "SampleScreens.h"
+#include "TaskIndicaMarks.h"
+#include "TaskSubAnaly.h"
+#include "TaskSubZones.h"
+
+#include "ChartTaskAllBar.h"
+#include "ChartTitleBar.h"
+
+#include "ChartHost/ChartCtrl.h"
+#include "ChartKernel/OutlookRecords.h"
+#include "ChartKernel/OutlookTLCtrl.h"
+#include "ChartPaint/BasicBlock.h"
+
+#include <QListWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The screen's task bar, shown.
+CChartTaskAllBar* ShownTaskBar(const ChartScreen& s)
+{
+    CChartTaskAllBar* bar = static_cast<CChartCtrl*>(s.chart)->GetTaskBar();
+    if (bar && !WaitUntil([&] { return bar->isVisible() && bar->width() > 20; }))
+        return nullptr;
+    return bar;
+}
+
+// The user opens a folder of the bar with a click on its button.
+void OpenFolder(CChartTaskAllBar* bar, int kind)
+{
+    const int folder = int(bar->GetTaskFolderList().indexOf(kind));
+    ASSERT_GE(folder, 0) << "the task bar has no folder " << kind;
+    COutlookTLCtrl* folders = bar->FolderControl();
+    folders->RecalcLayout();
+    QTest::mouseClick(folders, Qt::LeftButton, {}, folders->GetFolder(folder)->m_rcButton.ToQRect().center());
+    ASSERT_TRUE(WaitUntil([&] { return bar->GetCurFolderKind() == kind && bar->PageOf(kind) &&
+                                       bar->PageOf(kind)->isVisible(); }))
+        << "folder " << kind << " did not open";
+}
+
+// A click on a tree entry's label as the trader makes it (the entry scrolled into view).
+void ClickEntry(QTreeWidget* tree, QTreeWidgetItem* item)
+{
+    item->parent()->setExpanded(true);
+    tree->scrollToItem(item);
+    ASSERT_TRUE(WaitUntil([&] { return !tree->visualItemRect(item).isEmpty(); })) << item->text(0).toStdString();
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
+}
+
+void ClickRow(QListWidget* list, int row)
+{
+    QListWidgetItem* item = list->item(row);
+    ASSERT_TRUE(item) << "no row " << row;
+    list->scrollToItem(item);
+    ASSERT_TRUE(WaitUntil([&] { return !list->visualItemRect(item).isEmpty(); }));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+}
+
+QTreeWidgetItem* Entry(QTreeWidget* tree, const QString& folder, const QString& name)
+{
+    QTreeWidgetItem* top = task_page::FindFolder(tree, folder);
+    for (int i = 0; top && i < top->childCount(); ++i)
+        if (top->child(i)->text(0) == name)
+            return top->child(i);
+    return nullptr;
+}
+
+QStringList Entries(QTreeWidget* tree, const QString& folder)
+{
+    QStringList names;
+    QTreeWidgetItem* top = task_page::FindFolder(tree, folder);
+    for (int i = 0; top && i < top->childCount(); ++i)
+        names << top->child(i)->text(0);
+    return names;
+}
+
+QTreeWidget* TreeOf(CTaskPage* page)
+{
+    if (auto* analysis = dynamic_cast<CTaskSubAnalyTree*>(page))
+        return analysis->Tree();
+    if (auto* markets = dynamic_cast<CTaskIndicaMarks*>(page))
+        return markets->Tree();
+    return nullptr;
+}
+
+} // namespace
+
+// A click on an entry of the signal, region and market-indicator folders adds it to the
+// focused chart with its kind: the chart then holds one more object of that kind.
+TEST(ChartTaskPages, AClickedEntryOfTheSignalRegionAndMarketFoldersIsPutOnTheChart)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    CChartTaskAllBar* bar = ShownTaskBar(s);
+    ASSERT_TRUE(bar) << "the chart screen shows no task bar";
+    const struct {
+        int folderKind;
+        const char* folder;
+        const char* entry;
+        ENObjectKindType kind;
+    } rows[] = {
+        {2, "기술적분석신호", "거래량급증", OBJECT_KIND_SIGNAL},
+        {3, "강세/약세구간", "EOM강세구간", OBJECT_KIND_REGION},
+        {5, "투자자", "외국인", OBJECT_KIND_INDICATOR},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.entry);
+        OpenFolder(bar, row.folderKind);
+        if (HasFatalFailure())
+            return;
+        QTreeWidget* tree = TreeOf(bar->PageOf(row.folderKind));
+        ASSERT_TRUE(tree);
+        QTreeWidgetItem* item = Entry(tree, QString::fromUtf8(row.folder), QString::fromUtf8(row.entry));
+        ASSERT_TRUE(item) << Entries(tree, QString::fromUtf8(row.folder)).join(u',').toStdString();
+        const auto count = [&] { return s.pane->GetChartKindObjCount(row.kind, 0); };
+        const int before = count();
+        const int panes = s.pane->GetBlockCount();
+        ClickEntry(tree, item);
+        if (HasFatalFailure())
+            return;
+        EXPECT_TRUE(WaitUntil([&] { return count() > before || s.pane->GetBlockCount() > panes; }))
+            << "objects of kind " << row.kind << ": " << count() << ", panes " << s.pane->GetBlockCount();
+        // The folder row itself adds nothing.
+        const int after = count();
+        const int panesAfter = s.pane->GetBlockCount();
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item->parent()).center());
+        QTest::qWait(100);
+        EXPECT_EQ(count(), after);
+        EXPECT_EQ(s.pane->GetBlockCount(), panesAfter);
+    }
+}
+
+// The time-zone folder lists "GMTTime.ini"'s cities and the exchange's zone last; a city
+// clicked names its zone on the focused frame's title, the exchange's row clears it, and the
+// row already chosen changes nothing.
+TEST(ChartTaskPages, AClickedCityNamesTheFramesZoneAndTheExchangesRowClearsIt)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    CChartTaskAllBar* bar = ShownTaskBar(s);
+    ASSERT_TRUE(bar);
+    OpenFolder(bar, 9);
+    if (HasFatalFailure())
+        return;
+    auto* page = dynamic_cast<CTaskSubGMT*>(bar->PageOf(9));
+    ASSERT_TRUE(page);
+    QListWidget* list = page->List();
+    QStringList rows;
+    for (int i = 0; i < list->count(); ++i)
+        rows << list->item(i)->text();
+    ASSERT_EQ(rows, (QStringList{"서울", "도쿄", "홍콩", "런던", "뉴욕", "시카고", "거래소 GMT 시간대"}));
+    CChartTitleBar* title = nullptr;
+    for (QWidget* child : s.control->GetCtrlWindow()->findChildren<QWidget*>())
+        if (auto* found = dynamic_cast<CChartTitleBar*>(child); found && found->isVisible())
+            title = found;
+    ASSERT_TRUE(title) << "the frame shows no title bar";
+
+    const struct {
+        int row;
+        const char* zone;
+    } clicks[] = {{3, "런던"}, {4, "뉴욕"}, {4, "뉴욕"}, {6, ""}, {0, "서울"}};
+    for (const auto& click : clicks) {
+        SCOPED_TRACE(click.row);
+        ClickRow(list, click.row);
+        if (HasFatalFailure())
+            return;
+        EXPECT_TRUE(WaitUntil([&] { return title->GetMainGMTBaseName() == QString::fromUtf8(click.zone); }))
+            << "the title names " << title->GetMainGMTBaseName().toStdString();
+    }
+}
+
+// Screen 1405, an FX order chart: its task bar has the folder "FX종목" with the screen's FX
+// items; a click loads the item into the frame with the double's bars. Its signal folder
+// leaves out the volume signals that the chart of 0501 lists.
+TEST(ChartTaskPages, AnFxOrderChartListsItsFxItemsLoadsAClickedOneAndLeavesOutVolumeSignals)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s, QStringLiteral("1405"), QStringLiteral("FX Order Chart"));
+    if (HasFatalFailure())
+        return;
+    CChartTaskAllBar* bar = ShownTaskBar(s);
+    ASSERT_TRUE(bar);
+    OpenFolder(bar, 12);
+    if (HasFatalFailure())
+        return;
+    auto* page = dynamic_cast<CTaskSubFX*>(bar->PageOf(12));
+    ASSERT_TRUE(page);
+    QListWidget* list = page->List();
+    QStringList rows;
+    for (int i = 0; i < list->count(); ++i)
+        rows << list->item(i)->text();
+    ASSERT_EQ(rows, (QStringList{"EUR.USD", "USD.JPY", "GBP.USD"}));
+    const int frameId = s.chart->GetChartID(0);
+    ClickRow(list, 1);
+    EXPECT_TRUE(WaitUntil([&] { return s.chart->GetChartCommInfoByID(frameId).strCode == QStringLiteral("USD.JPY"); }))
+        << "the frame shows " << s.chart->GetChartCommInfoByID(frameId).strCode.toStdString();
+    EXPECT_TRUE(WaitUntil(
+        [&] { return s.pane->GetBaseCode() == QStringLiteral("USD.JPY") && s.chart->GetPacketTotSize(frameId) > 0; },
+        15000))
+        << "the chart did not get USD.JPY's bars";
+    EXPECT_EQ(s.chart->GetChartCommInfoByID(frameId).nMarket, 1193);
+
+    OpenFolder(bar, 2);
+    if (HasFatalFailure())
+        return;
+    QTreeWidget* tree = TreeOf(bar->PageOf(2));
+    ASSERT_TRUE(tree);
+    const QStringList fxSignals = Entries(tree, QStringLiteral("기술적분석신호"));
+    EXPECT_FALSE(fxSignals.isEmpty());
+    for (const char* volume : {"거래량급감", "거래량급증", "OBV-sig와 골든크로스"})
+        EXPECT_FALSE(fxSignals.contains(QString::fromUtf8(volume))) << volume;
+
+    // The stock chart lists them, and has no FX folder.
+    ChartScreen stock;
+    OpenChartScreen(terminal, stock, QStringLiteral("0501"), QStringLiteral("Chart"), false);
+    if (HasFatalFailure())
+        return;
+    CChartTaskAllBar* stockBar = ShownTaskBar(stock);
+    ASSERT_TRUE(stockBar);
+    EXPECT_FALSE(stockBar->GetTaskFolderList().contains(12));
+    OpenFolder(stockBar, 2);
+    if (HasFatalFailure())
+        return;
+    const QStringList stockSignals = Entries(TreeOf(stockBar->PageOf(2)), QStringLiteral("기술적분석신호"));
+    EXPECT_TRUE(stockSignals.contains(QStringLiteral("거래량급증"))) << stockSignals.join(u',').toStdString();
+}
