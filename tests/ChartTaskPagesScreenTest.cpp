@@ -2,11 +2,13 @@
 // the double: a click on an entry of the signal, region and market-indicator folders puts it
 // on the chart; the time-zone folder moves the chart's times to a city's zone and back to the
 // exchange's; the FX order chart 1405 lists its screen's FX items in "FX종목", loads a clicked
-// one into the frame, and leaves the volume signals out of its signal folder.
+// one into the frame, and leaves the volume signals out of its signal folder. The indicator
+// folder's right-click menu adds and removes favourites.
 #include "ChartScreenSupport.h"
 #include "SampleRunSupport.h"
 #include "SampleScreens.h"
 #include "TaskIndicaMarks.h"
+#include "TaskIndicaNames.h"
 #include "TaskSubAnaly.h"
 #include "TaskSubZones.h"
 
@@ -18,7 +20,12 @@
 #include "ChartKernel/OutlookTLCtrl.h"
 #include "ChartPaint/BasicBlock.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
 #include <QListWidget>
+#include <QMenu>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -240,4 +247,84 @@ TEST(ChartTaskPages, AnFxOrderChartListsItsFxItemsLoadsAClickedOneAndLeavesOutVo
         return;
     const QStringList stockSignals = Entries(TreeOf(stockBar->PageOf(2)), QStringLiteral("기술적분석신호"));
     EXPECT_TRUE(stockSignals.contains(QStringLiteral("거래량급증"))) << stockSignals.join(u',').toStdString();
+}
+
+namespace {
+
+// The trader's right click on an entry and a click on the popup's item of that text.
+void ChooseFromEntryMenu(QTreeWidget* tree, QTreeWidgetItem* item, const QString& text)
+{
+    item->parent()->setExpanded(true);
+    tree->scrollToItem(item);
+    ASSERT_TRUE(WaitUntil([&] { return !tree->visualItemRect(item).isEmpty(); }));
+    const QPoint at = tree->visualItemRect(item).center();
+    // What a right click gives the tree (the test's synthetic click makes no menu event).
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, tree->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(tree->viewport(), &menuEvent);
+    QMenu* menu = nullptr;
+    ASSERT_TRUE(WaitUntil([&] {
+        menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        return menu && menu->isVisible();
+    })) << "no menu over " << item->text(0).toStdString();
+    QAction* chosen = nullptr;
+    QStringList texts;
+    for (QAction* action : menu->actions()) {
+        texts << action->text();
+        if (action->text() == text)
+            chosen = action;
+    }
+    ASSERT_TRUE(chosen) << texts.join(u',').toStdString();
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
+    ASSERT_TRUE(WaitUntil([&] { return !QApplication::activePopupWidget(); }));
+}
+
+QString ReadText(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QString();
+}
+
+} // namespace
+
+// The indicator folder's right-click menu: "즐겨찾기로 추가" on an indicator puts it in the
+// favourites folder and in the user's favourites file; "즐겨찾기에서 삭제" on the favourite
+// takes it out of both.
+TEST(ChartTaskPages, AnIndicatorsMenuAddsItToTheFavouritesAndTheFavouritesMenuRemovesIt)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    CChartTaskAllBar* bar = ShownTaskBar(s);
+    ASSERT_TRUE(bar);
+    OpenFolder(bar, 1);
+    if (HasFatalFailure())
+        return;
+    auto* page = dynamic_cast<CTaskIndicaNames*>(bar->PageOf(1));
+    ASSERT_TRUE(page);
+    QTreeWidget* tree = page->Tree();
+    const QString favourites = QStringLiteral("즐겨찾기");
+    const QStringList before = Entries(tree, favourites);
+    ASSERT_FALSE(before.contains(QStringLiteral("CCI"))) << before.join(u',').toStdString();
+    QTreeWidgetItem* cci = nullptr;
+    for (int i = 0; !cci && i < tree->topLevelItemCount(); ++i)
+        if (tree->topLevelItem(i)->text(0) != favourites)
+            cci = Entry(tree, tree->topLevelItem(i)->text(0), QStringLiteral("CCI"));
+    ASSERT_TRUE(cci) << "the page does not list CCI";
+    const QString file = QDir(static_cast<CChartCtrl*>(s.chart)->GetPathChtUser()).filePath(QStringLiteral("ConcernIndica.inf"));
+
+    ChooseFromEntryMenu(tree, cci, QStringLiteral("즐겨찾기로 추가"));
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(WaitUntil([&] { return Entries(tree, favourites).contains(QStringLiteral("CCI")); }))
+        << Entries(tree, favourites).join(u',').toStdString();
+    EXPECT_TRUE(ReadText(file).split(QStringLiteral("\r\n")).contains(QStringLiteral("CCI"))) << ReadText(file).toStdString();
+
+    ChooseFromEntryMenu(tree, Entry(tree, favourites, QStringLiteral("CCI")), QStringLiteral("즐겨찾기에서 삭제"));
+    if (HasFatalFailure())
+        return;
+    EXPECT_TRUE(WaitUntil([&] { return Entries(tree, favourites) == before; }))
+        << Entries(tree, favourites).join(u',').toStdString();
+    EXPECT_FALSE(ReadText(file).split(QStringLiteral("\r\n")).contains(QStringLiteral("CCI")));
 }

@@ -248,7 +248,7 @@ QMenu* CTaskIndicaNames::MakeItemMenu(QTreeWidgetItem* item)
     const auto add = [menu, this](const QString& text, int id) {
         QAction* action = menu->addAction(text);
         action->setData(id);
-        QObject::connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
+        QObject::connect(action, &QAction::triggered, this, [this, id] { OnCmdMsg(id); });
     };
     if (folder == m_hFavoriteRoot) {
         add(QStringLiteral("즐겨찾기에서 삭제"), kCmdRemoveFavourite);
@@ -267,7 +267,7 @@ void CTaskIndicaNames::OnRClickItem(QTreeWidgetItem* item, const QPoint& globalP
     }
 }
 
-bool CTaskIndicaNames::OnCommand(int id)
+bool CTaskIndicaNames::OnCmdMsg(int id)
 {
     switch (id) {
     case kCmdAddFavourite:

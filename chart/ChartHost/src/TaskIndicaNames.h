@@ -86,7 +86,7 @@ public:
     // for a folder or a comparison entry. The entry becomes the menu target.
     QMenu* MakeItemMenu(QTreeWidgetItem* item);
     // A favourites command on the menu target; false when it is none of them or has no target.
-    bool OnCommand(int id);
+    bool OnCmdMsg(int id);
 
 protected:
     void OnClickItem(QTreeWidgetItem* item) override;
