@@ -3,7 +3,8 @@
 // on the chart; the time-zone folder moves the chart's times to a city's zone and back to the
 // exchange's; the FX order chart 1405 lists its screen's FX items in "FX종목", loads a clicked
 // one into the frame, and leaves the volume signals out of its signal folder. The indicator
-// folder's right-click menu adds and removes favourites.
+// folder's right-click menu adds and removes favourites; the chart-type folder's rows set the
+// chart's kind and overlap.
 #include "ChartScreenSupport.h"
 #include "SampleRunSupport.h"
 #include "SampleScreens.h"
@@ -26,6 +27,7 @@
 #include <QFile>
 #include <QListWidget>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -48,10 +50,15 @@ void OpenFolder(CChartTaskAllBar* bar, int kind)
     const int folder = int(bar->GetTaskFolderList().indexOf(kind));
     ASSERT_GE(folder, 0) << "the task bar has no folder " << kind;
     COutlookTLCtrl* folders = bar->FolderControl();
+    // The first folder is open from the start.
+    if (folders->m_nCurFolder == folder && kind == 0)
+        return;
     folders->RecalcLayout();
     QTest::mouseClick(folders, Qt::LeftButton, {}, folders->GetFolder(folder)->m_rcButton.ToQRect().center());
-    ASSERT_TRUE(WaitUntil([&] { return bar->GetCurFolderKind() == kind && bar->PageOf(kind) &&
-                                       bar->PageOf(kind)->isVisible(); }))
+    // The chart-type folder holds rows, every other folder a page.
+    ASSERT_TRUE(WaitUntil([&] {
+        return bar->GetCurFolderKind() == kind && (kind == 0 || (bar->PageOf(kind) && bar->PageOf(kind)->isVisible()));
+    }))
         << "folder " << kind << " did not open";
 }
 
@@ -327,4 +334,73 @@ TEST(ChartTaskPages, AnIndicatorsMenuAddsItToTheFavouritesAndTheFavouritesMenuRe
     EXPECT_TRUE(WaitUntil([&] { return Entries(tree, favourites) == before; }))
         << Entries(tree, favourites).join(u',').toStdString();
     EXPECT_FALSE(ReadText(file).split(QStringLiteral("\r\n")).contains(QStringLiteral("CCI")));
+}
+
+namespace {
+
+// A click on a row of the open folder, the folder's scroll bar moved until the row shows.
+void ClickFolderRow(COutlookTLCtrl* folders, const QString& name)
+{
+    COLTLSubItem* row = nullptr;
+    COLTLFolder* folder = folders->GetFolder(folders->m_nCurFolder);
+    ASSERT_TRUE(folder);
+    for (COLTLItem* item : folder->m_arItems)
+        for (COLTLSubItem* sub : item->m_arSubItems)
+            if (sub->m_strName == name)
+                row = sub;
+    ASSERT_TRUE(row) << "the folder has no row " << name.toStdString();
+    const auto shown = [&] {
+        folders->RecalcLayout();
+        const QRect rect = row->m_rcRect.ToQRect();
+        return !rect.isEmpty() && folders->m_rcItemsArea.ToQRect().contains(rect.center());
+    };
+    // Up to the top first, then a step down at a time, as the scroll bar's arrows move it.
+    for (int step = 0; folders->m_pScrollBar && step < 100 && folders->m_nTopRow > 0; ++step)
+        folders->m_pScrollBar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    for (int step = 0; !shown() && folders->m_pScrollBar && step < 100; ++step)
+        folders->m_pScrollBar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    ASSERT_TRUE(shown()) << "the row " << name.toStdString() << " stays out of view";
+    QTest::mouseClick(folders, Qt::LeftButton, {}, row->m_rcRect.ToQRect().center());
+}
+
+} // namespace
+
+// The chart-type folder's rows: a price kind row changes the chart's kind, an overlap row
+// draws its special chart over the candles; a special chart chosen under an overlap removes
+// the overlap and keeps the kind, and an overlap chosen over a special chart is refused.
+TEST(ChartTaskPages, TheChartTypeRowsSetTheKindAndOverlapsAndSpecialChartsExcludeEachOther)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    CChartTaskAllBar* bar = ShownTaskBar(s);
+    ASSERT_TRUE(bar);
+    OpenFolder(bar, 0);
+    if (HasFatalFailure())
+        return;
+    const struct {
+        const char* row;
+        int kind;
+        int overlap;
+    } steps[] = {
+        {"종가선차트", 1, -1},
+        {"기본차트+렌꼬", 1, 13},
+        // Refused: the overlap goes, the close line stays.
+        {"삼선전환도", 1, -1},
+        {"삼선전환도", 10, -1},
+        // Refused over the special chart.
+        {"기본차트+카기스윙", 10, -1},
+        {"캔들차트", 0, -1},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.row);
+        ClickFolderRow(bar->FolderControl(), QString::fromUtf8(step.row));
+        if (HasFatalFailure())
+            return;
+        EXPECT_TRUE(WaitUntil([&] {
+            return s.window->GetObjPriceType() == step.kind && s.window->GetCalcPriceKind() == step.overlap;
+        })) << "kind " << s.window->GetObjPriceType() << ", overlap " << s.window->GetCalcPriceKind();
+    }
 }
