@@ -4,12 +4,13 @@
 // exchange's; the FX order chart 1405 lists its screen's FX items in "FX종목", loads a clicked
 // one into the frame, and leaves the volume signals out of its signal folder. The indicator
 // folder's right-click menu adds and removes favourites; the chart-type folder's rows set the
-// chart's kind and overlap.
+// chart's kind and overlap; the user's own items folder lists the user's definitions.
 #include "ChartScreenSupport.h"
 #include "SampleRunSupport.h"
 #include "SampleScreens.h"
 #include "TaskIndicaMarks.h"
 #include "TaskIndicaNames.h"
+#include "TaskIndicaUser.h"
 #include "TaskSubAnaly.h"
 #include "TaskSubZones.h"
 
@@ -17,6 +18,10 @@
 #include "ChartTitleBar.h"
 
 #include "ChartHost/ChartCtrl.h"
+#include "ChartDialogs/ItemFiles.h"
+#include "ChartKernel/ChartPaths.h"
+#include "ChartKernel/DBSubINDICA.h"
+#include "platform/Paths.h"
 #include "ChartKernel/OutlookRecords.h"
 #include "ChartKernel/OutlookTLCtrl.h"
 #include "ChartPaint/BasicBlock.h"
@@ -25,6 +30,7 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QMenu>
 #include <QScrollBar>
@@ -403,4 +409,64 @@ TEST(ChartTaskPages, TheChartTypeRowsSetTheKindAndOverlapsAndSpecialChartsExclud
             return s.window->GetObjPriceType() == step.kind && s.window->GetCalcPriceKind() == step.overlap;
         })) << "kind " << s.window->GetObjPriceType() << ", overlap " << s.window->GetCalcPriceKind();
     }
+}
+
+// The user's own items folder "사용자분석" lists what the formula manager saved in the user's
+// chart folder (its "User" lists and definition files): the user indicator carries its
+// definition's type, and a click on the user signal puts it on the chart.
+TEST(ChartTaskPages, TheUsersOwnSignalIsListedAndAClickPutsItOnTheChart)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    auto* control = static_cast<CChartCtrl*>(s.chart);
+    // What the formula manager leaves after the user saved a signal and an indicator of their
+    // own (copies of shipped definitions under the user's names).
+    const QString sys = control->GetPathChtSys(), user = control->GetPathChtUser();
+    const auto save = [](const QString& fromPath, const QString& toPath, const QString& list, const QString& name) {
+        const QString from = ResolvePath(fromPath), to = ResolvePath(toPath);
+        QDir().mkpath(QFileInfo(to).absolutePath());
+        QFile::remove(to);
+        ASSERT_TRUE(QFile::copy(from, to)) << from.toStdString() << " to " << to.toStdString();
+        QFile file(ResolvePath(list));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        // The lists are UTF-16 with their byte-order mark, as the shipped ones.
+        const QString text = QStringLiteral("[User]\r\nCount=1\r\nName0=%1\r\n").arg(name);
+        file.write(QByteArray("\xFF\xFE", 2));
+        file.write(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    };
+    save(GetPath_Logic_Signal(sys) + QStringLiteral("MACD 0선 상향돌파.sgl"),
+         GetPath_Logic_Signal(user) + QStringLiteral("내신호.sgl"), GetPath_Logic_Signal(user) + QStringLiteral("New_Signal.dat"),
+         QStringLiteral("내신호"));
+    save(GetPath_Logic_Indica(sys) + QStringLiteral("ABI.ind"), GetPath_Logic_Indica(user) + QStringLiteral("내지표.ind"),
+         GetPath_Logic_Indica(user) + QStringLiteral("New_indica.dat"), QStringLiteral("내지표"));
+    if (HasFatalFailure())
+        return;
+    CDBSubINDICA shipped;
+    ASSERT_EQ(LoadItemRecord(GetPath_Logic_Indica(sys) + QStringLiteral("ABI.ind"), shipped), ItemFileStatus::Ok);
+
+    CChartTaskAllBar* bar = ShownTaskBar(s);
+    ASSERT_TRUE(bar);
+    OpenFolder(bar, 10);
+    if (HasFatalFailure())
+        return;
+    auto* page = dynamic_cast<CTaskIndicaUser*>(bar->PageOf(10));
+    ASSERT_TRUE(page);
+    QTreeWidget* tree = page->Tree();
+    EXPECT_EQ(Entries(tree, QStringLiteral("지표")), QStringList{"내지표"});
+    EXPECT_EQ(Entries(tree, QStringLiteral("신호")), QStringList{"내신호"});
+    // No strategies folder on the chart screen.
+    EXPECT_FALSE(task_page::FindFolder(tree, QStringLiteral("전략")));
+    QTreeWidgetItem* indicator = Entry(tree, QStringLiteral("지표"), QStringLiteral("내지표"));
+    ASSERT_TRUE(indicator);
+    EXPECT_EQ(task_page::ItemData(indicator), shipped.m_category);
+
+    const int before = s.pane->GetChartKindObjCount(OBJECT_KIND_SIGNAL, 0);
+    ClickEntry(tree, Entry(tree, QStringLiteral("신호"), QStringLiteral("내신호")));
+    if (HasFatalFailure())
+        return;
+    EXPECT_TRUE(WaitUntil([&] { return s.pane->GetChartKindObjCount(OBJECT_KIND_SIGNAL, 0) > before; }))
+        << "signals: " << s.pane->GetChartKindObjCount(OBJECT_KIND_SIGNAL, 0);
 }
