@@ -157,6 +157,24 @@ TEST_P(TaskPageLists, IndicatorListAndFavouritesFillTheNamesPageSorted)
     WriteFixture(list, {"[System]", "Count=1", "Name0=CCI", "Scale0=5"}, Encoding());
     page.ReloadTaskPage();
     EXPECT_EQ(TreeRows(page.Tree()).at(4), QStringLiteral("변동성지표: CCI"));
+    // A list that counts entries but whose first name is empty still gives the fixed entries
+    // and the favourites; a count of 0 gives the folders only.
+    const struct {
+        const char* count;
+        const char* favourites;
+        const char* compare;
+    } lists[] = {{"Count=2", "즐겨찾기: ADX, MACD@3, RSI",
+                  "비교분석지표: CrossRate, Spread, 결정계수, 공분산, 베타계수, 상관계수, 중간값"},
+                 {"Count=0", "즐겨찾기: ", "비교분석지표: "}};
+    for (const auto& c : lists) {
+        WriteFixture(list, {"[System]", c.count, "Name0=", "Name1=CCI", "Scale1=5"}, Encoding());
+        page.ReloadTaskPage();
+        const QStringList rows = TreeRows(page.Tree());
+        ASSERT_GE(rows.size(), 5) << c.count;
+        EXPECT_EQ(rows.at(0), QString::fromUtf8(c.favourites)) << c.count;
+        EXPECT_EQ(rows.at(2), QString::fromUtf8(c.compare)) << c.count;
+        EXPECT_EQ(rows.at(4), QStringLiteral("변동성지표: ")) << c.count;
+    }
 }
 
 TEST_P(TaskPageLists, MarketListGivesEveryCategoryAndNewsNumbers)
