@@ -4,7 +4,8 @@
 // exchange's; the FX order chart 1405 lists its screen's FX items in "FX종목", loads a clicked
 // one into the frame, and leaves the volume signals out of its signal folder. The indicator
 // folder's right-click menu adds and removes favourites; the chart-type folder's rows set the
-// chart's kind and overlap; the user's own items folder lists the user's definitions.
+// chart's kind and overlap; the user's own items folder lists the user's definitions; on the
+// four charts of 0504 an entry dropped on a frame goes on that frame only.
 #include "ChartScreenSupport.h"
 #include "SampleRunSupport.h"
 #include "SampleScreens.h"
@@ -469,4 +470,65 @@ TEST(ChartTaskPages, TheUsersOwnSignalIsListedAndAClickPutsItOnTheChart)
         return;
     EXPECT_TRUE(WaitUntil([&] { return s.pane->GetChartKindObjCount(OBJECT_KIND_SIGNAL, 0) > before; }))
         << "signals: " << s.pane->GetChartKindObjCount(OBJECT_KIND_SIGNAL, 0);
+}
+
+// On the four charts of screen 0504 an indicator dragged from the task bar onto a frame that
+// has not the focus goes on that frame's chart only.
+TEST(ChartTaskPages, AnIndicatorDroppedOnAnotherFrameGoesOnThatFramesChartOnly)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s, QStringLiteral("0504"), QStringLiteral("Chart Frames"));
+    if (HasFatalFailure())
+        return;
+    auto* control = static_cast<CChartCtrl*>(s.chart);
+    ASSERT_EQ(s.chart->GetChartFrameSize(), 4);
+    QList<ChartFrameWindow*> windows;
+    for (int i = 0; i < 4; ++i) {
+        const int id = s.chart->GetChartID(i);
+        ASSERT_TRUE(WaitUntil([&] { return s.chart->GetPacketTotSize(id) > 0; }, 15000)) << "frame " << id;
+        ChartFrame* frame = control->GetChartManger(id);
+        ASSERT_TRUE(frame && frame->GetChartWnd() && frame->GetChartWnd()->GetBasicBlock());
+        windows << frame->GetChartWnd();
+    }
+    CChartTaskAllBar* bar = ShownTaskBar(s);
+    ASSERT_TRUE(bar) << "the chart frames screen shows no task bar";
+    OpenFolder(bar, 1);
+    if (HasFatalFailure())
+        return;
+    auto* page = dynamic_cast<CTaskIndicaNames*>(bar->PageOf(1));
+    ASSERT_TRUE(page);
+    QTreeWidget* tree = page->Tree();
+    QTreeWidgetItem* macd = Entry(tree, QStringLiteral("모멘텀지표"), QStringLiteral("MACD"));
+    ASSERT_TRUE(macd);
+    macd->parent()->setExpanded(true);
+    tree->scrollToItem(macd);
+    ASSERT_TRUE(WaitUntil([&] { return !tree->visualItemRect(macd).isEmpty(); }));
+
+    // The focused frame's window and another one.
+    ChartFrameWindow* focused = bar->ChildView().m_pChartWnd;
+    ASSERT_TRUE(focused && windows.contains(focused));
+    ChartFrameWindow* target = windows.at(windows.indexOf(focused) == 2 ? 1 : 2);
+    auto* targetWidget = dynamic_cast<QWidget*>(target);
+    ASSERT_TRUE(targetWidget);
+    const QPoint drop = targetWidget->mapToGlobal(targetWidget->rect().center());
+    ASSERT_TRUE(WaitUntil([&] { return CTaskPage::ChartWindowAt(drop) == target; })) << "the frame is not under its centre";
+    QList<int> panes;
+    for (ChartFrameWindow* w : windows)
+        panes << w->GetBasicBlock()->GetBlockCount();
+
+    QWidget* viewport = tree->viewport();
+    const QPoint start = tree->visualItemRect(macd).center();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, start);
+    QTest::mouseMove(viewport, start + QPoint(QApplication::startDragDistance() + 8, 4));
+    QTest::mouseMove(viewport, viewport->mapFromGlobal(drop));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, viewport->mapFromGlobal(drop));
+
+    const int t = int(windows.indexOf(target));
+    ASSERT_TRUE(WaitUntil([&] { return target->GetBasicBlock()->GetBlockCount() == panes[t] + 1; }))
+        << "panes of the target frame: " << target->GetBasicBlock()->GetBlockCount();
+    QTest::qWait(100);
+    for (int i = 0; i < 4; ++i)
+        if (i != t)
+            EXPECT_EQ(windows[i]->GetBasicBlock()->GetBlockCount(), panes[i]) << "frame " << i;
 }
