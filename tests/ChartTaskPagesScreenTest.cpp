@@ -33,8 +33,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QDialog>
 #include <QMenu>
 #include <QScrollBar>
+#include <QTimer>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -531,4 +533,50 @@ TEST(ChartTaskPages, AnIndicatorDroppedOnAnotherFrameGoesOnThatFramesChartOnly)
     for (int i = 0; i < 4; ++i)
         if (i != t)
             EXPECT_EQ(windows[i]->GetBasicBlock()->GetBlockCount(), panes[i]) << "frame " << i;
+}
+
+// The strategy chart 1403's folder "시스템트레이딩" lists the shipped strategies sorted; a
+// click on one puts it on the chart, which reports the strategy's result.
+TEST(ChartTaskPages, AClickedStrategyOfTheTradingFolderIsPutOnTheStrategyChart)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s, QStringLiteral("1403"), QStringLiteral("Strategy Chart"));
+    if (HasFatalFailure())
+        return;
+    CChartTaskAllBar* bar = ShownTaskBar(s);
+    ASSERT_TRUE(bar);
+    OpenFolder(bar, 4);
+    if (HasFatalFailure())
+        return;
+    auto* page = dynamic_cast<CTaskSubAnalyOptimize*>(bar->PageOf(4));
+    ASSERT_TRUE(page);
+    QListWidget* list = page->List();
+    QStringList rows;
+    for (int i = 0; i < list->count(); ++i)
+        rows << list->item(i)->text();
+    ASSERT_TRUE(rows.contains(QStringLiteral("GoldenCross"))) << rows.join(u',').toStdString();
+    QStringList sorted = rows;
+    sorted.sort();
+    EXPECT_EQ(rows, sorted);
+    const int before = s.pane->GetChartKindObjCount(OBJECT_KIND_STRATEGY, 0);
+    // The chart shows the strategy's report as it applies it; the report is closed, and named.
+    QStringList asked;
+    QTimer answer;
+    answer.setInterval(100);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            asked << QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(dialog->metaObject()->className()),
+                                                     dialog->windowTitle());
+            dialog->accept();
+        }
+    });
+    answer.start();
+    ClickRow(list, int(rows.indexOf(QStringLiteral("GoldenCross"))));
+    if (HasFatalFailure())
+        return;
+    EXPECT_TRUE(WaitUntil([&] { return s.pane->GetChartKindObjCount(OBJECT_KIND_STRATEGY, 0) > before; }))
+        << "strategies: " << s.pane->GetChartKindObjCount(OBJECT_KIND_STRATEGY, 0);
+    ASSERT_EQ(asked.size(), 1) << asked.join(u',').toStdString();
+    EXPECT_TRUE(asked.first().contains(QStringLiteral("전략:GoldenCross"))) << asked.first().toStdString();
 }
