@@ -451,15 +451,16 @@ template <class Interface> LRESULT CChartCtrlBase<Interface>::OnTopbarPopupWorks
         return 0;
     if (m_nChartFrameSize <= 0 || m_arChartManager.isEmpty() || !m_arChartManager[0])
         return 0;
-    // The picture of the first frame as the chart stands, the preview of a workspace saved now.
-    const QString temporary
-        = GetPath_Local_Image(m_strPathChtUser, m_strChtTRNumber) + QStringLiteral("TempWorkspace.jpg");
+    using namespace chart_host_workspace;
+    // The chart as it stands, pictured by the first frame's window (the whole control), is
+    // the preview of a workspace saved now; the capture's bitmap is kept beside it.
+    const QString images = GetPath_Local_Image(m_strPathChtUser, m_strChtTRNumber);
+    const QString temporary = images + QStringLiteral("TempWorkspace.jpg");
     QFile::remove(ResolvePath(temporary));
-    const CRect tile = m_arChartManager[0]->GetFrameRect();
-    const QRect area = tile.Width() > 0 && tile.Height() > 0 ? QRect(tile.left, tile.top, tile.Width(), tile.Height())
-                                                             : rect();
-    if (!SaveImageToFile(grab(area).toImage(), temporary, -1))
-        qCWarning(lcChartHost).noquote() << "no picture of the chart for the workspace window:" << temporary;
+    if (ChartFrameWindow* window = m_arChartManager[0]->GetChartWnd())
+        window->SaveImageToFile(temporary, 1, 0);
+    if (FileThere(images + QStringLiteral("SaveImage.bmp")))
+        ReplaceFile(images + QStringLiteral("SaveImage.bmp"), images + QStringLiteral("TempWorkspace.bmp"));
 
     CFrameWorkSpaceDlg dialog(this);
     dialog.SetOwnerChart(this);

@@ -270,7 +270,7 @@ BOOL CChartWnd::RunMainCommand(UINT id)
         m_pBasicBlock->AddOrderSignal(CPoint(m_ptRButton.x(), m_ptRButton.y()), row.value, 1);
         break;
     case WndCommand::Pdf:
-        ExportChartPdf();
+        SaveChartPDF(-1);
         break;
     case WndCommand::InitialMark:
         DoNewChartStatus();

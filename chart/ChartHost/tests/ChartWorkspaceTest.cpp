@@ -10,6 +10,7 @@
 #include "ChartScrollBar.h"
 #include "ChartTabBar.h"
 #include "ChartTitleBar.h"
+#include "ChartWnd.h"
 #include "ExternalTool.h"
 #include "TestMain/FileSizeLimit.h"
 
@@ -972,11 +973,19 @@ TEST_F(ChartWorkspace, TheTemplateWindowShowsHidesAndHearsItsOwnClosing)
     EXPECT_TRUE(FrameAt(two, 0)->window.calls.filter(QStringLiteral("templ")).isEmpty());
 }
 
-TEST_F(ChartWorkspace, TheWorkspaceWindowOpensOverAPictureOfTheFirstFrame)
+TEST_F(ChartWorkspace, TheWorkspaceWindowOpensOverThePictureTheFirstFrameTakes)
 {
     CChartCtrl* chart = ChartWithFrames(0);
     chart->resize(400, 300);
     chart->ResetFrameRatio();
+    const QString images = ResolvePath(GetPath_Local_Image(chart->GetPathChtUser(), QStringLiteral("0501")));
+    const QString picture = images + QStringLiteral("TempWorkspace.jpg");
+    // The capture's bitmap, as the first frame's window leaves it.
+    QDir().mkpath(images);
+    QFile bitmap(images + QStringLiteral("SaveImage.bmp"));
+    ASSERT_TRUE(bitmap.open(QIODevice::WriteOnly));
+    bitmap.write("BM");
+    bitmap.close();
     QStringList shown;
     // The modal window is closed from inside its own loop once it shows.
     QTimer::singleShot(0, [&] {
@@ -988,23 +997,14 @@ TEST_F(ChartWorkspace, TheWorkspaceWindowOpensOverAPictureOfTheFirstFrame)
     });
     EXPECT_EQ(::SendMessage(chart->GetSafeHwnd(), WM_COMMAND, 32808, 0), 0);
     EXPECT_EQ(shown, QStringList({QStringLiteral("차트틀 관리 마법사")}));
-    const QString picture = ResolvePath(GetPath_Local_Image(chart->GetPathChtUser(), QStringLiteral("0501")))
-        + QStringLiteral("TempWorkspace.jpg");
-    // Read by Python's imaging library: a JPEG of the first frame's tile.
-    const ToolRun run = runExternalTool(
-        QStringLiteral(KAVRA_PYTHON3),
-        {QStringLiteral("-c"),
-         QStringLiteral("import sys\nfrom PIL import Image\nim = Image.open(sys.argv[1])\nim.load()\n"
-                        "print(im.format, im.width, im.height)"),
-         picture});
-    ASSERT_TRUE(run.ok()) << run.err.toStdString();
-    const CRect tile = chart->m_arChartManager[0]->GetFrameRect();
-    const QByteArray expected = QStringLiteral("JPEG %1 %2").arg(tile.Width() > 0 ? tile.Width() : 400)
-                                    .arg(tile.Height() > 0 ? tile.Height() : 300).toLatin1();
-    EXPECT_EQ(run.out.trimmed(), expected);
+    // The first frame's window pictures the whole control, keeping the capture's bitmap,
+    // which is kept for the window under the preview's name.
+    const QString asked = GetPath_Local_Image(chart->GetPathChtUser(), QStringLiteral("0501")) + QStringLiteral("TempWorkspace.jpg");
+    EXPECT_EQ(FrameAt(chart, 0)->window.pictures, QStringList({asked + QStringLiteral(" 1 0")}));
+    EXPECT_FALSE(QFileInfo::exists(images + QStringLiteral("SaveImage.bmp")));
+    EXPECT_TRUE(QFileInfo::exists(images + QStringLiteral("TempWorkspace.bmp")));
 
     // Without a frame the window is not offered.
-    QFile::remove(picture);
     CChartCtrl* empty = NewChart();
     EXPECT_EQ(::SendMessage(empty->GetSafeHwnd(), WM_COMMAND, 32808, 0), 0);
     EXPECT_FALSE(QFileInfo::exists(picture));
