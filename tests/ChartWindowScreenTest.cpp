@@ -16,8 +16,12 @@
 #include "ChartHost/ChartHostTypes.h"
 #include "ChartHost/MsgChecktoday.h"
 #include "ChartKernel/ChartMessages.h"
+#include "ChartWidgets/OddColorListCtrl.h"
+#include "platform/CodePage.h"
 #include "ChartKernel/ChartPaths.h"
 #include "ChartKernel/EventHistoryInfo.h"
+#include "ChartDialogs/EventObserveDlg.h"
+#include "ChartDialogs/EventObserveIds.h"
 #include "ChartKernel/PacketMemory.h"
 #include "ChartPaint/BasicBlock.h"
 #include "ChartPaint/BlockChain.h"
@@ -27,12 +31,14 @@
 #include "ChartEventBar.h"
 #include "ChartTaskAllBar.h"
 #include "ChartManager.h"
+#include "ChartScrollBar.h"
 #include "ChartTitleBar.h"
 #include "ChartToolBar.h"
 #include "ChartHost/ToolBarBase.h"
 #include "ChildView.h"
 #include "UserToolLists.h"
 #include "UserToolWizardDlg.h"
+#include "platform/MessageBox.h"
 #include "platform/Paths.h"
 #include "platform/Profile.h"
 
@@ -41,6 +47,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QSlider>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QFile>
@@ -49,6 +56,8 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
+#include <QDropEvent>
+#include <QUrl>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
@@ -131,6 +140,33 @@ private:
     QPointer<QWidget> m_settling;
     QElapsedTimer m_shown;
 };
+
+// The row of that text picked in the menu the screen's button opens; false when the menu
+// has no such row (the menu is closed then).
+bool PickMenuRow(QWidget* button, const QString& text)
+{
+    bool picked = false;
+    std::function<void(int)> look;
+    look = [&](int tries) {
+        QTimer::singleShot(20, [&, tries] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) {
+                if (tries > 0)
+                    look(tries - 1);
+                return;
+            }
+            for (QAction* a : menu->actions())
+                if (a->text() == text) {
+                    menu->setActiveAction(a);
+                    picked = true;
+                }
+            QTest::keyClick(menu, picked ? Qt::Key_Return : Qt::Key_Escape);
+        });
+    };
+    look(250);
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(20, 12));
+    return picked;
+}
 
 // The visible top-level windows, to see which one a command opened.
 QSet<QWidget*> ShownWindows()
@@ -747,6 +783,68 @@ TEST(ChartWindow, TheDataSaveRowsWriteTheirKindsAndOpenThem)
     EXPECT_EQ(barLines(QApplication::clipboard()->text().toUtf8(), '\t'), bars);
 }
 
+// A file of daily bars dragged from the desktop's file manager onto the chart: the user
+// confirms the drop from another program, takes the basic columns in the import wizard,
+// and the chart shows the file's bars.
+TEST(ChartWindow, ADataFileDroppedOnTheChartPutsItsBarsInTheChart)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    const int frame = s.chart->GetChartID(0);
+    QTemporaryDir out;
+    const QString table = out.filePath(QStringLiteral("dropped.csv"));
+    ASSERT_TRUE(QFile::copy(RootFile(QStringLiteral("sample/Data/ChartSamples/Sample_Daily.csv")), table));
+    QFile read(table);
+    ASSERT_TRUE(read.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = read.readAll().trimmed().split('\n');
+    const int rows = int(lines.size()) - 1;
+    const double lastClose = lines.last().trimmed().split(',').value(4).toDouble();
+    ASSERT_NE(s.chart->GetPacketTotSize(frame), rows) << "the double's bars look like the file's";
+
+    QStringList asked;
+    const MessageBoxHook previous = SetMessageBoxHook([&asked](QWidget*, const QString& text, const QString&, UINT) {
+        asked << text;
+        return IDOK;
+    });
+    ModalAnswers answers;
+    bool wizard = false;
+    answers.special = [&](QWidget* modal) {
+        auto* dialog = dynamic_cast<CDataWizardDlg*>(modal);
+        if (!dialog)
+            return false;
+        if (!wizard) {
+            wizard = true;
+            QTest::mouseClick(dialog->Button(data_wizard::IDC_WIZARD_BASIC), Qt::LeftButton);
+            if (QAbstractButton* newest = dialog->Button(data_wizard::IDC_WIZARD_RECENT_ON_TOP); newest && newest->isChecked())
+                QTest::mouseClick(newest, Qt::LeftButton);
+            QTest::mouseClick(dialog->Button(data_wizard::IDC_WIZARD_OK), Qt::LeftButton);
+        }
+        return true;
+    };
+    // What a file manager hands over: the file's address, no text.
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(table)});
+    const QPointF at(s.widget->width() / 2, s.widget->height() / 2);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(s.widget, &enter);
+    EXPECT_TRUE(enter.isAccepted()) << "the chart refuses the file";
+    QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(s.widget, &drop);
+    SetMessageBoxHook(previous);
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_EQ(asked, QStringList{QStringLiteral("다른 프로그램에서 Drag&Drop을 실행했습니다.계속 진행 하시겠습니까?")});
+    CPacketMemory* prices = s.pane->GetPacket(ENPacketMemoryType(0));
+    ASSERT_TRUE(prices);
+    EXPECT_TRUE(WaitUntil([&] { return prices->GetPacketSize() == rows; }))
+        << prices->GetPacketSize() << " bars after " << answers.seen.join(',').toStdString();
+    ASSERT_EQ(prices->GetPacketSize(), rows);
+    EXPECT_EQ(prices->GetBasic(rows - 1).dClose, lastClose);
+    EXPECT_TRUE(wizard) << "no import wizard";
+}
+
 // "초기차트" after a zoom, a scroll and a comparison gives the picture the screen opened with.
 TEST(ChartWindow, TheInitialChartUndoesZoomScrollAndComparison)
 {
@@ -854,29 +952,7 @@ TEST(ChartWindow, TheSettingsMenuShowsAndHidesTheEventBar)
         return;
     CCtrlBase* button = s.control->GetFormCtrl()->FindControl(QStringLiteral("settingsMenu"));
     ASSERT_TRUE(button && button->GetCtrlWindow());
-    const auto pick = [&](const QString& text) {
-        bool picked = false;
-        std::function<void(int)> look;
-        look = [&](int tries) {
-            QTimer::singleShot(20, [&, tries] {
-                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-                if (!menu) {
-                    if (tries > 0)
-                        look(tries - 1);
-                    return;
-                }
-                for (QAction* a : menu->actions())
-                    if (a->text() == text) {
-                        menu->setActiveAction(a);
-                        picked = true;
-                    }
-                QTest::keyClick(menu, picked ? Qt::Key_Return : Qt::Key_Escape);
-            });
-        };
-        look(250);
-        QTest::mouseClick(button->GetCtrlWindow(), Qt::LeftButton, {}, QPoint(20, 12));
-        return picked;
-    };
+    const auto pick = [&](const QString& text) { return PickMenuRow(button->GetCtrlWindow(), text); };
     auto* control = static_cast<CChartCtrl*>(s.chart);
     ASSERT_EQ(control->IsShowEventBar(), 0);
     ASSERT_TRUE(pick(QStringLiteral("이벤트바보기"))) << "the settings menu offers no event bar";
@@ -891,6 +967,107 @@ TEST(ChartWindow, TheSettingsMenuShowsAndHidesTheEventBar)
     EXPECT_TRUE(WaitUntil([&] { return control->IsShowEventBar() == 0; }));
     EXPECT_TRUE(WaitUntil([&] { return !control->GetEventBar()->isVisible(); }));
     EXPECT_GT(control->GetOnlyChartRect().bottom, frames.bottom) << "the frames did not take the bar's room back";
+}
+
+// The event bar's "저장": the trader shows the bar from the settings menu, the chart lists
+// two notices, and the bar saves them newest first as a spreadsheet file (the content's
+// commas dropped) in the Korean code page and opens it with the desktop's program.
+TEST(ChartWindow, TheEventBarsSaveWritesItsRowsAndOpensTheFile)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    CCtrlBase* button = s.control->GetFormCtrl()->FindControl(QStringLiteral("settingsMenu"));
+    ASSERT_TRUE(button && button->GetCtrlWindow());
+    auto* control = static_cast<CChartCtrl*>(s.chart);
+    ASSERT_TRUE(PickMenuRow(button->GetCtrlWindow(), QStringLiteral("이벤트바보기")));
+    ASSERT_TRUE(WaitUntil([&] { return control->GetEventBar() && control->GetEventBar()->isVisible(); }));
+    CChartEventBar* bar = control->GetEventBar();
+    // The notices as the chart's panes hand them to the control.
+    for (const QString& notice : {QStringLiteral("09:00@가격, 거래량 돌파"), QStringLiteral("09:05@이평 교차@7")})
+        SendMessage(s.chart->GetChartHandle(), WM_CHART_OBS_EVENT, 5, LPARAM(notice.utf16()));
+    ASSERT_EQ(bar->GetList()->GetItemCount(), 2);
+
+    // A desktop opener of our own on the PATH that notes what it was asked to open.
+    QTemporaryDir folder;
+    const QString noted = folder.filePath(QStringLiteral("opened.txt"));
+    QFile opener(folder.filePath(QStringLiteral("xdg-open")));
+    ASSERT_TRUE(opener.open(QIODevice::WriteOnly));
+    opener.write(QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1'\n").arg(noted).toUtf8());
+    opener.close();
+    opener.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", folder.path().toLocal8Bit() + ':' + path);
+
+    const QString saved = folder.filePath(QStringLiteral("events.csv"));
+    {
+        ModalAnswers answers;
+        answers.file = saved;
+        QTest::mouseClick(bar->GetButton(event_bar::IDC_SAVE), Qt::LeftButton);
+    }
+    const bool opened = WaitUntil([&] { return QFile::exists(noted); }, 5000);
+    qputenv("PATH", path);
+    QFile file(saved);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "the list was not saved";
+    EXPECT_EQ(FromAnsi(file.readAll()), QStringLiteral("09:05,이평 교차\r\n09:00,가격 거래량 돌파\r\n"));
+    ASSERT_TRUE(opened) << "the saved file was not opened";
+    QFile note(noted);
+    ASSERT_TRUE(note.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QFileInfo(QString::fromUtf8(note.readAll())).canonicalFilePath(), QFileInfo(saved).canonicalFilePath());
+    // The list stays as it was.
+    EXPECT_EQ(bar->GetList()->GetItemCount(), 2);
+}
+
+// The event bar's "설정": the rule dialog opens over the control's frames, named as their
+// titles, with the rules the chart watches now.
+TEST(ChartWindow, TheEventBarsSettingOpensTheRuleDialogOverTheChartsRules)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    CCtrlBase* button = s.control->GetFormCtrl()->FindControl(QStringLiteral("settingsMenu"));
+    ASSERT_TRUE(button && button->GetCtrlWindow());
+    auto* control = static_cast<CChartCtrl*>(s.chart);
+    ASSERT_TRUE(PickMenuRow(button->GetCtrlWindow(), QStringLiteral("이벤트바보기")));
+    ASSERT_TRUE(WaitUntil([&] { return control->GetEventBar() && control->GetEventBar()->isVisible(); }));
+    // One price rule on the chart, as the rule dialog's OK hands it to the control.
+    tagEventHistoryCate rules;
+    rules.nEventOrder = 0;
+    tagEventHistoryInfo rule;
+    rule.nChartIndex = 0;
+    rule.nEventKind = 52;
+    rule.dCommonValue1 = s.chart->GetUserPrcValue(s.chart->GetChartID(0), PDT_CLOSE, 0, 1) + 1.0;
+    rules.arEventHistory.append(rule);
+    SendMessage(s.chart->GetChartHandle(), WM_CHART_OBS_EVENT, 4, LPARAM(&rules));
+
+    int frames = -1, watched = -1;
+    QString name;
+    {
+        ModalAnswers answers;
+        answers.special = [&](QWidget* modal) {
+            auto* dialog = dynamic_cast<CEventObserveDlg*>(modal);
+            if (!dialog)
+                return false;
+            frames = dialog->GetChartFrameCount();
+            name = dialog->GetChartFrameName(0);
+            watched = dialog->GetEventHistorySize(0);
+            // Only "닫기" (or "확인") ends the rule dialog.
+            if (QWidget* exit = dialog->GetDlgItem(event_observe::IDC_OBS_EXIT))
+                QTest::mouseClick(exit, Qt::LeftButton);
+            return true;
+        };
+        QTest::mouseClick(control->GetEventBar()->GetButton(event_bar::IDC_SETTING), Qt::LeftButton);
+        ASSERT_FALSE(answers.seen.isEmpty()) << "\"설정\" opened no dialog";
+    }
+    EXPECT_EQ(frames, 1) << "the dialog is not over the control's frames";
+    ChartFrame* frame = control->GetChartManger(s.chart->GetChartID(0));
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(name, frame->GetChartTitle());
+    EXPECT_EQ(watched, 1);
 }
 
 // The function strip's "이평박스" steps the price box along the moving average's lines and
@@ -1034,6 +1211,10 @@ TEST(ChartWindow, AComparedItemWithADayTheMainItemLacksRealignsTheAxis)
     EXPECT_EQ(c->GetPacketTotSize(frame), total + 1) << "the axis did not take the compared item's day";
     EXPECT_EQ(c->GetEndDateTime(frame, 0, 0), bar.dDateTime);
     EXPECT_EQ(c->GetEndDateTime(frame, 0, 1), bar.dDateTime) << "the view does not end at the newest day";
+    // The zoom slider of the frame's scroll bar runs to the realigned axis' last bar.
+    auto* manager = dynamic_cast<CChartManager*>(static_cast<CChartCtrl*>(c)->GetChartManger(frame));
+    ASSERT_TRUE(manager && manager->GetScrollBar());
+    EXPECT_EQ(manager->GetScrollBar()->GetSlider()->maximum(), total);
     s.control->GetCtrlWindow()->window()->grab().save(QDir::tempPath() + QStringLiteral("/chart-window-realigned.png"));
 }
 
@@ -1233,6 +1414,60 @@ TEST(ChartWindow, TheToolBarsButtonsArmTheirToolsAndDeleteTheDrawings)
     ASSERT_TRUE(WaitUntil([&] { return s.pane->GetANALToolCount() > 0; })) << "no line drawn";
     deleteAll->click();
     EXPECT_TRUE(WaitUntil([&] { return s.pane->GetANALToolCount() == 0; })) << "the drawings stay";
+}
+
+// The tool bar's function strip ("기능툴바", picked with the strip switch): each option
+// button turns its option on in the chart and, pressed again, off.
+TEST(ChartWindow, TheFunctionStripsButtonsTurnTheirChartOptionsOnAndOffAgain)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    QWidget* control = s.control->GetCtrlWindow();
+    QPushButton* switcher = nullptr;
+    ASSERT_TRUE(WaitUntil([&] {
+        for (QPushButton* button : control->findChildren<QPushButton*>())
+            if (button->accessibleName() == QStringLiteral("추세선툴바") && button->isVisible())
+                switcher = button;
+        return switcher != nullptr;
+    })) << "no strip switch on the tool bar";
+    CToolBarBase* strip = nullptr;
+    for (int press = 0; press < 3 && !strip; ++press) {
+        switcher->click();
+        for (QWidget* child : control->findChildren<QWidget*>())
+            if (auto* found = dynamic_cast<CToolBarBase*>(child);
+                found && found->GetToolBarKindType() == 0 && found->isVisible() && found->GetBtnListSize() > 0)
+                strip = found;
+    }
+    ASSERT_TRUE(strip) << "the switch never shows the function strip";
+    EXPECT_EQ(switcher->accessibleName(), QStringLiteral("기능툴바"));
+    struct Row {
+        int tool;
+        std::function<int()> state;
+    };
+    CBasicBlock* pane = s.pane;
+    const Row rows[] = {
+        {114, [pane] { return pane->IsPriceTopMost(); }},
+        {115, [pane] { return pane->IsPriceDependYScale(); }},
+        {116, [pane] { return pane->IsBlockOverlap(); }},
+        {117, [pane] { return pane->IsShowPriceMaxMin(); }},
+        {118, [pane] { return pane->IsShowPriceMaxMinLine(); }},
+        {119, [pane] { return pane->IsShowPriceUpperLower(); }},
+        {134, [pane] { return pane->IsShowXLayer(); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.tool);
+        QPushButton* button = strip->GetButton(1100 + row.tool);
+        ASSERT_TRUE(button) << "not on the strip";
+        const int before = row.state();
+        ASSERT_TRUE(before == 0 || before == 1) << before;
+        button->click();
+        EXPECT_TRUE(WaitUntil([&] { return row.state() == 1 - before; }, 3000)) << row.state();
+        button->click();
+        EXPECT_TRUE(WaitUntil([&] { return row.state() == before; }, 3000)) << row.state();
+    }
 }
 
 } // namespace

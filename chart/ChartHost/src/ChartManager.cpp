@@ -141,14 +141,14 @@ void CChartManager::CreateGraphDlgBars(QWidget* owner, int)
 
 void CChartManager::MakeTitleBar()
 {
-    // The skin is read once, from the frame's folders (a bar made without them read the
-    // default skin only to read it again).
-    m_pTitleBar = new CChartTitleBar(this, m_strPathChtSys, m_strPathChtUser);
+    m_pTitleBar = new CChartTitleBar(this);
     m_pTitleBar->SetParentCtrl(m_pOwner);
-    m_pTitleBar->SetParentMger(this);
     m_pTitleBar->SetParentWnd(m_pChartWnd);
+    m_pTitleBar->SetPathChtSys(m_strPathChtSys);
+    m_pTitleBar->SetPathChtUser(m_strPathChtUser);
+    m_pTitleBar->SetChtTRNumber(m_strChtTRNumber);
+    m_pTitleBar->CreateTitleDlg(this);
     m_pTitleBar->SetFrameCount(m_nFrameCount < 1 ? 1 : m_nFrameCount);
-    m_pTitleBar->show();
 }
 
 void CChartManager::MakeScrollBar()
@@ -206,10 +206,10 @@ void CChartManager::MakeScrollBar()
     m_pScrollBar->show();
 }
 
-void CChartManager::ChangeMainTheme(int)
+void CChartManager::ChangeMainTheme(int theme)
 {
     if (m_pTitleBar)
-        m_pTitleBar->update();
+        m_pTitleBar->ChangeMainTheme(theme);
 }
 
 int CChartManager::GetScrollBtnLayout() const
@@ -219,11 +219,9 @@ int CChartManager::GetScrollBtnLayout() const
 
 void CChartManager::SetScrollBtnLayout(int moreData)
 {
-    if (!m_pScrollBar || m_pScrollBar->IsMoreDataBtn() == moreData)
-        return;
-    m_pScrollBar->SetMoreDataBtn(moreData);
-    m_pScrollBar->UnLoadBtnList_ToolTip();
-    m_pScrollBar->ReloadBtnList();
+    // The row itself is built again by ReloadBtnList.
+    if (m_pScrollBar)
+        m_pScrollBar->SetMoreDataBtn(moreData);
 }
 
 void CChartManager::InitChartManager(const QString& system, const QString& user, const QString& number, int mode)

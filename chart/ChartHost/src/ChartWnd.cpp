@@ -331,7 +331,7 @@ LRESULT CChartWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return OnCmdMsg(UINT(wParam & 0xFFFF), 0) ? 1 : 0;
     // Replay, alerts and user messages.
     case WM_TIMER:
-        return OnChartTimer(UINT_PTR(wParam));
+        return OnTimer(UINT_PTR(wParam));
     case WM_CHART_REPLAY_CONTROL:
         return OnDataRepeatEvent(wParam, lParam);
     case WM_CHART_ORDER_LINE_ALERT:

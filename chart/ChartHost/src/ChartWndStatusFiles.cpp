@@ -9,6 +9,7 @@
 #include "ChartWndStatusFields.h"
 #include "ChartWndCtrlNotices.h"
 
+#include "ChartHost/ChartCtrl.h"
 #include "ChartPaint/BasicBlock.h"
 #include "ChartPaint/PaneBuilds.h"
 
@@ -241,7 +242,7 @@ void CChartWnd::ShowInitialChart()
     if (wasCompare && pane.GetPriceKind() != kPriceKindCompare) {
         // The comparison chart ends: the control's compare bar goes, the items with it.
         if (const HWND owner = WindowFromObject(m_pOwnerCtrl); owner && m_eOwnerType == ChartFrameOwner::Chart)
-            SendMessage(owner, WM_CHART_CTRL_EVENT, kCompareChart, 0);
+            SendMessage(owner, WM_CHART_CTRL_EVENT, chart_notices::kCompareChart, 0);
         reRequest = pane.DeleteCompareSubList() == 1;
     }
     if (CChartCtrl* control = OwnerChartCtrl())

@@ -790,4 +790,96 @@ TEST_F(DataGridMessages, AddingOnDomesticFuturesKeepsTheSideSeriesAlong)
         EXPECT_EQ(pane->GetPacket(ENPacketMemoryType(kind))->GetPacketSize(), 3) << kind;
 }
 
+
+// A row clicked in the grid switches an idle cross-hair on in the full kind (both lines,
+// following the pointer) before it moves to the row's bar.
+TEST_F(DataGridMessages, AClickedRowSwitchesTheCrossHairOn)
+{
+    for (int idle : {-1, 1}) {
+        SCOPED_TRACE(idle);
+        pane->SetMouseTraceType(idle);
+        pane->SetMouseOverTrace(0);
+        pane->InitOldMouseTracePos();
+        ASSERT_EQ(pane->IsMouseTraceActive(), 0);
+        EXPECT_EQ(wnd->WindowProc(WM_CHART_DATAGRID_EDIT, 0, 1), 1);
+        EXPECT_EQ(pane->GetMouseTraceType(), 2);
+        EXPECT_EQ(pane->IsMouseOverTrace(), 1);
+    }
+}
+
+// Switching the chart kind refills an open grid only when the new kind shows other columns
+// (candles to bars keeps it, candles to a close line refills it); a grid the user does not
+// see stays as it was and stays hidden.
+TEST_F(DataGridMessages, AKindSwitchRefillsTheOpenGridOnlyForOtherColumns)
+{
+    struct Case {
+        const char* what;
+        int from, to;
+        bool visible;
+        bool refilled;
+    };
+    const Case cases[] = {
+        {"candles to bars", 0, 2, true, false},
+        {"candles to a close line", 0, 1, true, true},
+        {"a close line to a mountain", 1, 7, true, false},
+        {"a hidden grid", 0, 1, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MakeFrame();
+        wnd->SetRealItem(QStringLiteral("005930"), QStringLiteral("삼성전자"), QStringLiteral("1"), QString());
+        AddBars({20240102, 20240103, 20240104});
+        wnd->InitCalcChart(0, -1, 0, 0);
+        if (c.from != 0)
+            wnd->ChangePriceKindType(c.from, 0);
+        wnd->ChangeShowDataGridDlg(1);
+        CDataGridDlg* grid = wnd->GetDataGridDlg();
+        ASSERT_NE(grid, nullptr);
+        ASSERT_TRUE(grid->isVisible());
+        const int rows = int(grid->m_arrRows.size());
+        if (!c.visible)
+            grid->hide();
+        // Two more bars the grid has not heard of.
+        AddBars({20240105, 20240108});
+        pane->InitPacketSize(5);
+        wnd->ChangePriceKindType(c.to, 0);
+        EXPECT_EQ(grid->m_arrRows.size() - rows, c.refilled ? 2 : 0);
+        EXPECT_EQ(grid->isVisible(), c.visible);
+    }
+}
+
+
+// A bar added in the grid to an intraday chart whose newest bar is of another day marks the
+// day change at the new bar; the same day, or a daily chart, marks nothing.
+TEST_F(DataGridMessages, ABarAddedOnAnotherDayOfAnIntradayChartMarksTheDayChange)
+{
+    struct Case {
+        const char* what;
+        int period;
+        std::initializer_list<double> bars;
+        double added;
+        bool marked;
+    };
+    const Case cases[] = {
+        {"a minute chart's next day", 2, {20240104145800, 20240104145900, 20240104150000}, 20240105090000, true},
+        {"the same day", 2, {20240104145800, 20240104145900, 20240104150000}, 20240104150100, false},
+        {"a daily chart", 4, {20240102, 20240103, 20240104}, 20240105, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MakeFrame();
+        wnd->SetRealItem(QStringLiteral("005930"), QStringLiteral("삼성전자"), QStringLiteral("1"), QString());
+        wnd->SetPeriodTypeValue(c.period, 1);
+        AddBars(c.bars);
+        wnd->InitCalcChart(0, -1, 0, 0);
+        const int before = pane->GetDateChangeSize();
+        double add[7] = {c.added, 101, 102, 100, 101, 7, -1};
+        EXPECT_EQ(wnd->WindowProc(WM_CHART_DATAGRID_EDIT, 1, LPARAM(add)), 1);
+        ASSERT_EQ(pane->GetPacket(ENPacketMemoryType(0))->GetPacketSize(), 4);
+        EXPECT_EQ(pane->GetDateChangeSize() - before, c.marked ? 1 : 0);
+        if (c.marked)
+            EXPECT_EQ(pane->GetDateChangeIndex(pane->GetDateChangeSize() - 1), 3);
+    }
+}
+
 } // namespace

@@ -10,6 +10,7 @@
 #include "ChartScrollBar.h"
 #include "ChartTabBar.h"
 #include "ChartTitleBar.h"
+#include "ChartWnd.h"
 #include "ExternalTool.h"
 #include "TestMain/FileSizeLimit.h"
 

@@ -136,6 +136,7 @@ public:
     void SetForceSpaceSize(int size) override { calls.append(QStringLiteral("space %1").arg(size)); }
     void HoldChartPaint(int hold) override { calls.append(QStringLiteral("holdpaint %1").arg(hold)); }
     void InitSystemTrading() override { calls.append(QStringLiteral("trading")); }
+    void ClearHeadQueryData() override { calls.append(QStringLiteral("clearhead")); }
     int ReceiveHeadQuery(const QString& a, int b, const QString& c) override
     {
         calls.append(QStringLiteral("head %1 %2 %3").arg(a).arg(b).arg(c));

@@ -139,6 +139,10 @@ void CShChart::InitTypeLibrary()
               "Adds an indicator to the focused chart frame");
     AddMethod("AddCompareItem", "(strCode, strName, nMarket)", "ss|b", &CShChart::fnAddCompareItem,
               "Overlays an item on the focused chart frame for comparison");
+    AddMethod("RemoveCompareItem", "(strCode, nMarket)", "s|b", &CShChart::fnRemoveCompareItem,
+              "Takes a compared item off the focused chart frame: 1 when it went");
+    AddMethod("RemoveCompareAt", "(nPane, nIndex)", "bb", &CShChart::fnRemoveCompareAt,
+              "Takes the pane's n-th compared item off the focused chart frame (pane -1: the price pane)");
     AddMethod("FindObject", "(nKind, strName)", "bs", &CShChart::fnFindObject,
               "Where the focused chart frame shows the object: pane and position, or empty");
     AddMethod("ObjectCount", "(nPane)", "b", &CShChart::fnObjectCount,
@@ -552,6 +556,11 @@ LRESULT CShChart::OnChartNotify(WPARAM wParam, LPARAM lParam)
     // Screen links: a context menu about to open, a picked link, a news mark's screen.
     if (code == CHART_HOST_CONTEXT_MENU && lParam) {
         chartbox::AddLiveSheetItem(*reinterpret_cast<QMenu*>(lParam));
+        if (m_pChart) {
+            const tagCommRequest frame = m_pChart->GetChartCommInfoByID(frameId);
+            chartbox::AddCurrencyItem(*reinterpret_cast<QMenu*>(lParam), frame.nPeriodType, frame.nMarket,
+                                      m_pChart->GetCurrencyDataType(frameId));
+        }
         chartbox::AppendFormLinkItems(*reinterpret_cast<QMenu*>(lParam), m_formLinks);
         return 1;
     }
@@ -598,7 +607,9 @@ LRESULT CShChart::OnChartNotify(WPARAM wParam, LPARAM lParam)
         return m_pOrders->OnOrderRequest(frameId, *reinterpret_cast<const tagOrderLinkInfo*>(lParam)) ? 1 : 0;
     if (!m_pQuery || !lParam)
         return 0;
-    if (code == CHART_HOST_REQUEST) {
+    // A frame's request, or one it must make again (a tool set applied from the manager,
+    // the control's frames re-laid on another period).
+    if (code == CHART_HOST_REQUEST || code == CHART_HOST_REQUEST_AGAIN) {
         const auto& request = *reinterpret_cast<const tagCommRequest*>(lParam);
         // A frame made after the script gave the account takes it with its first data.
         if (m_pOrders)

@@ -112,6 +112,34 @@ int CShChart::fnAddCompareItem(void* args, const QString& format, void*& result)
     return 1;
 }
 
+int CShChart::fnRemoveCompareItem(void* args, const QString& format, void*& result)
+{
+    QVariantList values;
+    if (!ParseArgs(args, format, values, kChartBoxLogSource) || !m_pChart)
+        return 0;
+    const QString code = values.value(0).toString().trimmed();
+    const int market = values.size() > 1 ? values.value(1).toInt() : m_nMarket;
+    const int frameId = m_pChart->GetCurrentChartID();
+    const int removed = code.isEmpty() || frameId < 0 ? 0 : m_pChart->DelChartCompareObject(frameId, code, market);
+    if (removed)
+        m_pChart->RedrawChart();
+    return SetResultText(removed ? QStringLiteral("1") : QStringLiteral("0"), result);
+}
+
+int CShChart::fnRemoveCompareAt(void* args, const QString& format, void*& result)
+{
+    QVariantList values;
+    if (!ParseArgs(args, format, values, kChartBoxLogSource) || !m_pChart || values.size() < 2)
+        return 0;
+    const int frameId = m_pChart->GetCurrentChartID();
+    const int ordinal = values.value(1).toInt();
+    const int removed =
+        frameId < 0 || ordinal < 0 ? 0 : m_pChart->DelCompareChartIndex(frameId, values.value(0).toInt(), ordinal);
+    if (removed)
+        m_pChart->RedrawChart();
+    return SetResultText(removed ? QStringLiteral("1") : QStringLiteral("0"), result);
+}
+
 int CShChart::fnAddTrendLine(void* args, const QString& format, void*& result)
 {
     if (!m_pChart)

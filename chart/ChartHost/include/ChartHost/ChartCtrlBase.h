@@ -922,6 +922,7 @@ protected:
     int FocusedIndexInRange() const;
     void RenumberFrameTitles();
     int ResizeCommonEnd();
+    // Every frame redraws its title and scroll bars; the event, tab and task bars repaint.
     void RedrawAllFrameBars();
     static bool IsSyncFrame(ChartFrame* frame);
     // The path of "MainProperty.inf" and of the workspace of this control.
@@ -1054,6 +1055,10 @@ public:
     void SetBaseCodeMarket(short frameId, const char16_t* market);
     int AddUserYDTString(short frameId, const QString& text, int front);
     void AddPacket(short frameId, int kind, tagPacketCoreData record);
+    // The frame's own bars played back as ticks (the next one appended, or with mode 1 the
+    // newest updated; newTime 1 stamps it one bar after the newest).
+    // for outside callers: a chart host that shows a chart moving without a feed
+    void AddTickDatas(int frameId, ENDataParsingType mode, int newTime);
     void SetObjLineDotProperty(int frameId, const QString& name, int element, unsigned long outside, unsigned long inside,
                                int fill);
     void ChangeMarketMapInfo(int frameId, const QString& name, int weightRegion, int redraw);

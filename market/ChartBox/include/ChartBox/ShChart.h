@@ -195,6 +195,11 @@ public:
     // AddCompareItem(code, name [, market]): the item drawn over the main item, its bars
     // asked for at once in the frame's period.
     int fnAddCompareItem(void* args, const QString& format, void*& result);
+    // RemoveCompareItem(code [, market]): takes that compared item off the focused frame;
+    // RemoveCompareAt(pane, n): takes the n-th compared item of the pane off (-1: the price
+    // pane). Both give "1" when an item went, "0" when none did.
+    int fnRemoveCompareItem(void* args, const QString& format, void*& result);
+    int fnRemoveCompareAt(void* args, const QString& format, void*& result);
     // FindObject(kind, name): where the focused frame shows the object, "pane,position"
     // (the price and the volume by kind alone), "" when it does not. ObjectCount(pane): the
     // number of objects in that pane of the focused frame, -1 without the frame.
