@@ -270,11 +270,12 @@ int CShChart::Create(HWND parent, IFormCtrl* form, int id)
     } else {
         // The task bar's folders, named before the control makes its bars (a folder added
         // later gets no page): chart types, indicators, signals, regions, strategies,
-        // market indicators, time zones, the user's items and the watch list (the user's
-        // interest groups, filled when the folder opens); an FX order chart adds its FX
-        // items. The search and quote lists are left out: the box has no lists to give them.
+        // market indicators, time zones, the user's items, the watch list (the user's
+        // interest groups, filled when the folder opens) and the overseas futures watch list
+        // (the group files beside the users' folders); an FX order chart adds its FX items.
+        // The search and quote lists are left out: the box has no lists to give them.
         m_pChart->InitTaskFolderPage();
-        for (int folder : {0, 1, 2, 3, 4, 5, 9, 10, 6})
+        for (int folder : {0, 1, 2, 3, 4, 5, 9, 10, 6, 11})
             m_pChart->AddTaskFolderPage(folder);
         constexpr int kFxItemsFolder = 12;
         if (m_nFXOrderChart == 0 || m_nFXOrderChart == 1)
