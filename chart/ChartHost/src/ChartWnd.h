@@ -89,6 +89,7 @@ public:
     int GetFrameFocus() const { return m_bFrameFocus; }
     void SetPeriodTypeValue(int type, int value) override;
     int GetPeriodType() const { return m_nPeriodType; }
+    int GetPrevPeriodType() const { return m_nPrevPeriodType; } // test seam
     int GetPeriodValue(int type) const { return type >= 0 && type < 9 ? m_arPeriodValue[type] : -1; }
     // While 1 a window of frame type 0 paints nothing.
     void HoldChartPaint(int hold) override { m_bHoldChartPaint = hold; }
@@ -1238,6 +1239,19 @@ public:
     // 4 re-check all data in view) with its value; 1.
     LRESULT OnChartZoomChange(int event, int value);
     void DoZoomChange(int kind, int count, int redraw) override;
+    // WM_CHART_SCROLL_RANGE: kind 4 with a start of 1 shows all data; any other kind sets
+    // the frame's scroll range (start or count in the low word, the view in the high word)
+    // and the period's user view count; 1.
+    LRESULT OnMsgScrollRange(WPARAM kind, LPARAM range);
+    // WM_CHART_TRACE_HIDE: the region and signal task pages ask (reason 6) for the trace,
+    // the tool tips and the cross-hair to go while the mouse is over them; 1.
+    LRESULT OnTraceToolTipHide(WPARAM reason);
+    // WM_CHART_CONTINUE_MODE: 1 lets a right click or Esc end continuous drawing at once,
+    // 0 offers it in a one-item popup; 1.
+    LRESULT OnAnalContinueMode(WPARAM value);
+    // An item of the indicator tree list dropped on this chart: the object it names is
+    // added (the drop point is not used); 1 when added, 0 for no record or a folder root.
+    LRESULT OnMsgIndicaAdd(WPARAM screenPoint, LPARAM node);
     // The mouse left the window while something followed it: all of that is hidden; 0.
     LRESULT OnMouseLeave();
     int IsMouseTracking() const { return m_bMouseTracking; }

@@ -11,6 +11,7 @@
 #include "ChartScrollBar.h"
 #include "ChartScreenPoint.h"
 
+#include "ChartHost/ChartCtrl.h"
 #include "ChartHost/ChartHostTypes.h"
 #include "ChartPaint/BasicBlock.h"
 #include "ChartPaint/PaneRecords.h"
@@ -128,8 +129,11 @@ void CChartWnd::OnLButtonDblClk(UINT flags, CPoint point)
         return;
     const bool orderLineSelected =
         m_pBasicBlock->IsANALSelected() && m_pBasicBlock->GetANALSelectedType() == ANAL_TOOL_ORDER_LINE;
-    if (m_nFXOrderChart == 1 && !orderLineSelected) {
-        // An order chart places an order signal unless the user switched it off.
+    const CChartCtrl* control = OwnerChartCtrl();
+    const bool orderMode = control && control->IsOrderStatus() == 1;
+    if (m_nFXOrderChart == 1 && orderMode && !orderLineSelected) {
+        // An order chart in order mode places an order signal unless the user switched it
+        // off; out of order mode a double click never makes an order.
         if (GetPrivateProfileInt(QStringLiteral("ORDER"), QStringLiteral("LBtnDBClk"), 1, MainPropertyPath()) == 1) {
             const int position = m_pBasicBlock->GetOrderPosition();
             const int side = position == 0 ? 1 : position == 1 ? 2 : -1;
@@ -139,6 +143,13 @@ void CChartWnd::OnLButtonDblClk(UINT flags, CPoint point)
     }
     if (m_pBlockChain->OnLButtonDblClk(flags, point) != 1)
         return;
+    // The hit object's dialog or link takes over: a tip waiting for its bar's detail, or one
+    // shown, would stand over it.
+    if (IsReRequestPending() || m_bShowDataToolTip) {
+        StopReRequestTimer();
+        m_nSelBarIndex = -1;
+        ChangeShowDataToolTipDlg(0);
+    }
     m_nSelObjKind = m_pBasicBlock->GetObjectSelectedKind();
     m_nSelObjYScale = m_pBasicBlock->GetObjectSelectedYScale();
     if (m_nSelObjYScale == kNewsScale) {

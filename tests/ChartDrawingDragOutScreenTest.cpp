@@ -1,0 +1,61 @@
+// Drawings dragged out of the chart of screen 0501 are deleted; the last one takes the item's
+// trend-line file of the period with it, one of several leaves the file for the rest.
+#include "ChartScreenSupport.h"
+
+#include "ChartDialogs/ToolKinds.h"
+#include "ChartPaint/ANALDraw.h"
+#include "pane/DrawBlock.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+TEST(ChartDrawingDragOut, TheLastDrawingDraggedOutRemovesTheItemsTrendLineFile)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    CDrawBlock* price = s.pane->GetDrawBlock(0);
+    ASSERT_TRUE(price);
+    ASSERT_TRUE(WaitUntil([&] { return s.widget->isEnabled(); }, 15000));
+    const CRect area = price->m_rcBlock;
+    const int left = area.left + area.Width() / 4, right = area.left + 3 * area.Width() / 4;
+    const int heights[] = {area.top + area.Height() / 3, area.top + 2 * area.Height() / 3};
+    const int before = int(price->m_arrTool.size());
+    ASSERT_EQ(before, 0) << "the sample's chart starts without drawings";
+    for (const int y : heights) {
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        s.pane->SetANALContinue(0);
+        s.pane->SetANALToolType(ANAL_TOOL_TREND_LINE);
+        s.pane->SetANALNewDraw(1);
+        QTest::mousePress(s.widget, Qt::LeftButton, Qt::NoModifier, QPoint(left, y));
+        QTest::mouseMove(s.widget, QPoint(right, y));
+        QTest::mouseRelease(s.widget, Qt::LeftButton, Qt::NoModifier, QPoint(right, y));
+    }
+    ASSERT_EQ(int(price->m_arrTool.size()), before + 2) << "two lines drawn";
+
+    // The item's trend-line file of the period, as the chart keeps it in the screen's folder.
+    const QString file = ResolvePath(s.chart->GetLinkPath_Local_Save()) + s.window->TrendLineKey(-1, 0) + QStringLiteral(".sap");
+    QDir().mkpath(QFileInfo(file).path());
+    {
+        QFile saved(file);
+        ASSERT_TRUE(saved.open(QIODevice::WriteOnly));
+    }
+    const auto dragOut = [&](int y) {
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        const QPoint on((left + right) / 2, y);
+        const QPoint out(-20, y);
+        QTest::mousePress(s.widget, Qt::LeftButton, Qt::NoModifier, on);
+        QTest::mouseMove(s.widget, QPoint(on.x() - 40, y));
+        QTest::mouseMove(s.widget, out);
+        QTest::mouseRelease(s.widget, Qt::LeftButton, Qt::NoModifier, out);
+    };
+    dragOut(heights[0]);
+    ASSERT_EQ(int(price->m_arrTool.size()), before + 1) << "the line dragged out is deleted";
+    EXPECT_TRUE(QFile::exists(file)) << "one line is left: its file stays";
+    dragOut(heights[1]);
+    ASSERT_EQ(int(price->m_arrTool.size()), before);
+    EXPECT_FALSE(QFile::exists(file)) << "the last line took its file: " << file.toStdString();
+}
