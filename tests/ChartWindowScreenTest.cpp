@@ -25,6 +25,7 @@
 #include "ChartEventBar.h"
 #include "ChartTaskAllBar.h"
 #include "ChartManager.h"
+#include "ChartDialogs/DataTraceDlg.h"
 #include "ChartTitleBar.h"
 #include "ChartHost/ToolBarBase.h"
 #include "ChildView.h"
@@ -485,13 +486,42 @@ bool PickMenuRow(ChartScreen& s, int id, QString& text)
     return picked;
 }
 
-enum class Change { Window, Modal, File, Clipboard, ToolTipMode, InitialView, Arrangement, StatusFile, ChartSheet };
+enum class Change { Window, Trace, Modal, File, Clipboard, ToolTipMode, InitialView, Arrangement, StatusFile, ChartSheet };
 
 struct MenuRow {
     int id;
     const char* text;
     Change change;
-    int value = 0; // the tool-tip mode, or the file's extension index
+    int value = 0;       // the tool-tip mode, or the file's extension index
+    bool opened = false; // the written file is opened with the desktop's program for it
+};
+
+// A desktop opener of the test's own first on the PATH, noting each file it is asked to open.
+class NotingOpener {
+public:
+    NotingOpener() : m_path(qgetenv("PATH"))
+    {
+        QFile opener(m_folder.filePath(QStringLiteral("xdg-open")));
+        if (!opener.open(QIODevice::WriteOnly))
+            return;
+        opener.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$1\" >> '%1'\n").arg(Noted()).toUtf8());
+        opener.close();
+        opener.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        qputenv("PATH", m_folder.path().toLocal8Bit() + ':' + m_path);
+    }
+    ~NotingOpener() { qputenv("PATH", m_path); }
+    QString Noted() const { return m_folder.filePath(QStringLiteral("opened.txt")); }
+    QStringList Opened() const
+    {
+        QFile noted(Noted());
+        if (!noted.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(noted.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    }
+
+private:
+    QTemporaryDir m_folder;
+    QByteArray m_path;
 };
 
 TEST(ChartWindow, EveryRowOfTheChartMenuDoesWhatItNames)
@@ -504,6 +534,7 @@ TEST(ChartWindow, EveryRowOfTheChartMenuDoesWhatItNames)
     const int frame = s.chart->GetChartID(0);
     ModalAnswers answers;
     QTemporaryDir out;
+    const NotingOpener opener;
     const QString saveFolder = ResolvePath(GetPath_Local_Save(s.chart->GetPathChtUser(), QStringLiteral("0501")));
     const MenuRow rows[] = {
         {32899, "기본차트", Change::Modal},
@@ -512,7 +543,7 @@ TEST(ChartWindow, EveryRowOfTheChartMenuDoesWhatItNames)
         {32902, "환경설정", Change::Modal},
         {32810, "지표설정", Change::Modal},
         {32912, "차트템플릿", Change::Window},
-        {32904, "좌우수치조회창", Change::Window},
+        {32904, "좌우수치조회창", Change::Trace},
         {32905, "기본수치조회창", Change::Window},
         {32818, "데이터그리드", Change::Window},
         {32907, "텍스트", Change::ToolTipMode, 1},
@@ -531,7 +562,7 @@ TEST(ChartWindow, EveryRowOfTheChartMenuDoesWhatItNames)
         {32916, "클립보드", Change::Clipboard},
         {32919, "Html", Change::File, 4},
         {32843, "엑셀차트", Change::ChartSheet},
-        {32846, "PDF", Change::File, 5},
+        {32846, "PDF", Change::File, 5, true},
         {32922, "Excel", Change::Modal},
         {32921, "Text", Change::Modal},
     };
@@ -557,6 +588,24 @@ TEST(ChartWindow, EveryRowOfTheChartMenuDoesWhatItNames)
         case Change::Window:
             EXPECT_TRUE(WaitUntil([&] { return ShownWindows().size() > before.size(); })) << "no window opened";
             break;
+        case Change::Trace: {
+            // The trace is on, filled at the window's centre; it shows once the mouse moves
+            // over the chart, and follows it.
+            CDataTraceDlg* trace = nullptr;
+            for (QWidget* child : s.widget->findChildren<QWidget*>())
+                if (auto* each = dynamic_cast<CDataTraceDlg*>(child))
+                    trace = each;
+            ASSERT_TRUE(trace) << "no trace window";
+            EXPECT_FALSE(trace->isVisible()) << "shown before the mouse moved";
+            const QRect chart = s.pane->GetBasicBlockRegion().ToQRect();
+            for (const QPoint at : {chart.center(), chart.center() + QPoint(chart.width() / 8, 0)})
+                QTest::mouseMove(s.widget, at);
+            EXPECT_TRUE(WaitUntil([&] { return trace->isVisible(); })) << "the trace never showed";
+            // The row again switches it off.
+            ASSERT_TRUE(PickMenuRow(s, row.id, text));
+            EXPECT_TRUE(WaitUntil([&] { return !trace->isVisible(); })) << "the trace stays";
+            break;
+        }
         case Change::File: {
             // The dialog named the file; the writer may add its extension.
             const QString base = answers.file;
@@ -565,6 +614,12 @@ TEST(ChartWindow, EveryRowOfTheChartMenuDoesWhatItNames)
                 return !found.isEmpty() && found.first().size() > 0;
             })) << "no file " << base.toStdString() << " after " << answers.seen.join(',').toStdString() << " ("
                 << s.chart->GetPacketTotSize(frame) << " bars, files " << QDir(out.path()).entryList(QDir::Files).join(',').toStdString() << ")";
+            if (row.opened) {
+                EXPECT_TRUE(WaitUntil([&] {
+                    const QStringList opened = opener.Opened();
+                    return !opened.isEmpty() && QFileInfo(opened.last()).fileName().startsWith(QFileInfo(base).fileName());
+                })) << "the written file was not opened: " << opener.Opened().join(',').toStdString();
+            }
             break;
         }
         case Change::Clipboard:

@@ -1311,6 +1311,8 @@ public:
     int CallNoticeLineDlg();
     // The owning control's window printed as a picture, landscape, with the print dialog.
     void PrintChart();
+    // The panes arranged 0 horizontally, 1 vertically, 2 tiled; redraw 1 shows it at once.
+    void ChangeBlockArrange(int type, int redraw);
     // The selected drawing's property dialog (command 32772).
     void CallDrawingProperty();
     // The selected strategy's own settings in the optimizer; the pane takes them on OK.

@@ -303,6 +303,9 @@ QMenu* CChartWnd::PrepareGeneralMenu()
     check(32833, m_pBasicBlock->GetCurrencyScaleType() == 1);
     for (int i = 0; i < 3; ++i)
         check(32812 + i, m_pBasicBlock->GetBlockArrange() == i);
+    // The tool-tip modes "해제", "텍스트", "상세조회", "돋보기": the one in force.
+    for (int i = 0; i < 4; ++i)
+        check(32906 + i, m_pBasicBlock->GetToolTipEx() == i);
     // The host adds its screen links (and whatever else it likes) to the menu.
     if (control && control->IsLinkFormMenu() == 1)
         SendHostEvent(CHART_HOST_CONTEXT_MENU, reinterpret_cast<LPARAM>(menu));

@@ -127,3 +127,36 @@ TEST_F(ChartWndContextMenu, TheOrderModeReachesThePaneBeforeAndAfterTheFrameIsMa
     wnd->SetFX_Order_Chart(-1);
     EXPECT_EQ(pane->GetFX_Order_Chart(), -1);
 }
+
+TEST_F(ChartWndContextMenu, TheMarksShowTheStateTheRowsLeft)
+{
+    // The rows as the user picks them, the menu as the next press shows it.
+    const struct {
+        UINT picked;
+        std::vector<int> on, off;
+    } cases[] = {
+        {32813, {32813}, {32812, 32814}},
+        {32814, {32814}, {32812, 32813}},
+        {32908, {32908}, {32906, 32907, 32909}},
+        {32906, {32906}, {32907, 32908, 32909}},
+        {32818, {32818}, {}},
+        {32818, {}, {32818}},
+        {32905, {32905}, {}},
+        {32905, {}, {32905}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picked);
+        SendMessage(WindowFromObject(wnd), WM_COMMAND, c.picked, 0);
+        QMenu* menu = Press();
+        for (const int id : c.on) {
+            QAction* row = chart_host::FindMenuCommand(menu, id);
+            ASSERT_TRUE(row) << id;
+            EXPECT_TRUE(row->isChecked()) << id;
+        }
+        for (const int id : c.off) {
+            QAction* row = chart_host::FindMenuCommand(menu, id);
+            ASSERT_TRUE(row) << id;
+            EXPECT_FALSE(row->isChecked()) << id;
+        }
+    }
+}
