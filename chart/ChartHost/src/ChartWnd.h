@@ -1285,10 +1285,17 @@ public:
     int IsFormMenuItem(const QString& text) const;
     // 1 for the screens that offer no "현재차트저장".
     static int IsUnsaveTRNumber(int number);
+    // The menus of a comparison frame (frame type 2; only over a comparison chart, else
+    // null) and of a graph frame (type 6; the market map's own), built for this press.
+    QMenu* ShowCompareFrameMenu(const QPoint& point);
+    QMenu* ShowGraphFrameMenu(const QPoint& point);
 
 private:
     CChartCtrl* OwnerChartCtrl() const;
     void EndContinuousDrawing();
+    // A right press ends continuous drawing (always the continuous straight line; the other
+    // tools while a right click ends it at once): true when it did, and no menu follows.
+    bool EndContinuousOnRightPress();
     BOOL RunCommand(UINT id);
     BOOL RunObjectCommand(UINT id);
     // FALSE only when the row refused (an item rotation that cannot start).

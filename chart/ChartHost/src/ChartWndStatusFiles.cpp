@@ -9,6 +9,8 @@
 #include "ChartWndStatusFields.h"
 #include "ChartWndCtrlNotices.h"
 
+#include "ChartHost/ChartCtrl.h"
+
 #include "ChartPaint/BasicBlock.h"
 #include "ChartPaint/PaneBuilds.h"
 
@@ -24,6 +26,7 @@
 #include <QFile>
 
 using namespace chart_status;
+using chart_notices::kCompareChart;
 
 namespace {
 

@@ -1,5 +1,6 @@
-// Drawings dragged out of the chart of screen 0501 are deleted; the last one takes the item's
-// trend-line file of the period with it, one of several leaves the file for the rest.
+// Drawings on the chart of screen 0501 with the mouse: dragged out of the chart they are
+// deleted, the last one with the item's trend-line file of the period (one of several leaves
+// the file for the rest); a right click ends a continuous drawing without a menu.
 #include "ChartScreenSupport.h"
 
 #include "ChartDialogs/ToolKinds.h"
@@ -8,9 +9,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMenu>
 #include <QTest>
+#include <QTimer>
 
-TEST(ChartDrawingDragOut, TheLastDrawingDraggedOutRemovesTheItemsTrendLineFile)
+TEST(ChartDrawingMouse, TheLastDrawingDraggedOutRemovesTheItemsTrendLineFile)
 {
     SampleTerminal terminal;
     ChartScreen s;
@@ -58,4 +61,46 @@ TEST(ChartDrawingDragOut, TheLastDrawingDraggedOutRemovesTheItemsTrendLineFile)
     dragOut(heights[1]);
     ASSERT_EQ(int(price->m_arrTool.size()), before);
     EXPECT_FALSE(QFile::exists(file)) << "the last line took its file: " << file.toStdString();
+}
+
+TEST(ChartDrawingMouse, ARightClickEndsAContinuousDrawingWithoutAMenu)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    CDrawBlock* price = s.pane->GetDrawBlock(0);
+    ASSERT_TRUE(price);
+    ASSERT_TRUE(WaitUntil([&] { return s.widget->isEnabled(); }, 15000));
+    const CRect area = price->m_rcBlock;
+    const QPoint from(area.left + area.Width() / 4, area.top + area.Height() / 2);
+    const QPoint to(area.left + area.Width() / 2, area.top + area.Height() / 3);
+    // The tool bar's trend line, kept for drawing after drawing.
+    s.chart->ChangeANALToolType(ENANALToolType(ANAL_TOOL_TREND_LINE), 1, 0);
+    ASSERT_EQ(s.pane->GetANALToolType(), ANAL_TOOL_TREND_LINE);
+    ASSERT_EQ(s.pane->IsANALContinue(), 1);
+    QTest::mousePress(s.widget, Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(s.widget, to);
+    QTest::mouseRelease(s.widget, Qt::LeftButton, Qt::NoModifier, to);
+    ASSERT_EQ(price->m_arrTool.size(), 1) << "one line drawn";
+    ASSERT_EQ(s.pane->GetANALToolType(), ANAL_TOOL_TREND_LINE) << "the tool stays for the next line";
+
+    // A menu shown by mistake is closed, so that the click returns.
+    bool menuShown = false;
+    QTimer closer;
+    closer.setInterval(20);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            menuShown = true;
+            popup->close();
+        }
+    });
+    closer.start();
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    QTest::mouseClick(s.widget, Qt::RightButton, Qt::NoModifier, QPoint(area.left + area.Width() / 2, area.top + 20));
+    closer.stop();
+    EXPECT_FALSE(menuShown);
+    EXPECT_EQ(s.pane->GetANALToolType(), -1) << "the drawing did not end";
+    EXPECT_EQ(price->m_arrTool.size(), 1) << "the line drawn stays";
 }
