@@ -1285,6 +1285,12 @@ public:
     int IsFormMenuItem(const QString& text) const;
     // 1 for the screens that offer no "현재차트저장".
     static int IsUnsaveTRNumber(int number);
+    // Orders from the chart (ChartWndOrders.cpp): plain hand-overs to the main pane.
+    void SetOrderAccount(const QString& account) override;
+    void SetOrderPassword(const QString& password) override;
+    void DoOrderAcceptEvent(int event, const QString& key) override;
+    void DoOrderAcceptReal(const tagOrderLinkInfo& info) override;
+    int DoOrderAddEvent(const tagOrderLinkInfo& info) override;
     // The menus of a comparison frame (frame type 2; only over a comparison chart, else
     // null) and of a graph frame (type 6; the market map's own), built for this press.
     QMenu* ShowCompareFrameMenu(const QPoint& point);

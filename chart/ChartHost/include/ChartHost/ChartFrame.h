@@ -345,6 +345,13 @@ public:
     virtual bool LoadChartPropertyFile(const QString& path, int reserved, int fxBuySell) { return false; }
     // The trend-line key of the current item (see SaveANALToolsOfCode).
     virtual QString TrendLineKey(int periodSel, int itemKey = -1) const { return QString(); }
+    // Orders from the chart: the order credentials and the trading side's order notices,
+    // handed to the main pane as they come (the window keeps none of them).
+    virtual void SetOrderAccount(const QString& account) {}
+    virtual void SetOrderPassword(const QString& password) {}
+    virtual void DoOrderAcceptEvent(int event, const QString& key) {}
+    virtual void DoOrderAcceptReal(const tagOrderLinkInfo& info) {}
+    virtual int DoOrderAddEvent(const tagOrderLinkInfo& info) { return 0; }
 
     // The initial moving-average flag and the main decimal scale the window keeps itself.
     virtual void SetInitMAIndExist(int exist) {}
