@@ -17,7 +17,7 @@
 
 #include <QAbstractButton>
 
-#include <iterator>
+#include <QTimer>
 
 namespace {
 
@@ -41,12 +41,7 @@ TEST(ChartOrderDoubleClickScreen, ADoubleClickAsksForAnOrderOnlyInOrderModeWhenT
         return;
     CDrawBlock* price = s.pane->GetDrawBlock(0);
     ASSERT_TRUE(price);
-    const CRect area = price->m_rcBlock;
-    const QPoint at(area.left + area.Width() / 2, area.top + area.Height() / 2);
-    const int before = OrderLineCount(s);
-    // The account and password a host gives the chart (the screen has no fields for them).
-    s.chart->SetOrderAccount(100, QStringLiteral("000198765401"));
-    s.chart->SetOrderPassword(100, QStringLiteral("1234"));
+    const int lines = OrderLineCount(s);
 
     // The order defaults' "double click orders" as the settings dialog writes it.
     const QString defaults =
@@ -62,28 +57,44 @@ TEST(ChartOrderDoubleClickScreen, ADoubleClickAsksForAnOrderOnlyInOrderModeWhenT
         {"double click orders switched off", "1", "0", false},
         {"and on again", "1", "1", true},
     };
-    // The watches outlive the test (static): one that sees no dialog keeps looking after it,
-    // and closes a dialog opened by mistake so that the double click returns.
-    static bool asked[std::size(cases)];
-    for (std::size_t i = 0; i < std::size(cases); ++i) {
-        const auto& c = cases[i];
+    // One watch for the whole test counts the order dialogs and closes each with "종료"
+    // from inside its modal loop, so that the double click returns.
+    int dialogs = 0;
+    QTimer watch;
+    watch.setInterval(20);
+    QObject::connect(&watch, &QTimer::timeout, [&dialogs] {
+        auto* dialog = OpenDialog<CAnalysisOrderDlg>();
+        auto* close = dialog && dialog->isVisible()
+                          ? qobject_cast<QAbstractButton*>(dialog->GetDlgItem(order_dialog_ids::IDC_ORDER_CLOSE))
+                          : nullptr;
+        if (!close)
+            return;
+        ++dialogs;
+        QTest::mouseClick(close, Qt::LeftButton);
+    });
+    watch.start();
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_EQ(static_cast<CShChart*>(s.control)->setOrderStatus(QString::fromLatin1(c.orderMode)), 1);
         if (c.doubleClickOrders)
             WritePrivateProfileString(QStringLiteral("ORDER"), QStringLiteral("LBtnDBClk"),
                                       QString::fromLatin1(c.doubleClickOrders), defaults);
-        asked[i] = false;
-        OnNextDialog<CAnalysisOrderDlg>([](CAnalysisOrderDlg& dialog) {
-            QTest::mouseClick(qobject_cast<QAbstractButton*>(dialog.GetDlgItem(order_dialog_ids::IDC_ORDER_CLOSE)),
-                              Qt::LeftButton);
-        }, asked[i]);
+        const int before = dialogs;
         // The screen takes input once it has its answers; a click before is not a double one.
         ASSERT_TRUE(WaitUntil([&] { return s.widget->isEnabled(); }, 15000));
+        // The account and password a host gives the chart (the screen has no fields for
+        // them), given again: the login's accounts may reach the chart after the first.
+        s.chart->SetOrderAccount(s.chart->GetChartID(0), QStringLiteral("000198765401"));
+        s.chart->SetOrderPassword(s.chart->GetChartID(0), QStringLiteral("1234"));
+        ASSERT_FALSE(s.pane->GetOrderPassword().isEmpty());
         QTest::qWait(QApplication::doubleClickInterval() + 50);
+        // The middle of the price pane as it lies now.
+        const CRect area = price->m_rcBlock;
+        const QPoint at(area.left + area.Width() / 2, area.top + area.Height() / 2);
         // The order dialog is modal: it has come and gone when the double click returns.
         QTest::mouseDClick(s.widget, Qt::LeftButton, Qt::NoModifier, at);
-        EXPECT_EQ(asked[i], c.asked);
+        EXPECT_EQ(dialogs - before, c.asked ? 1 : 0);
         EXPECT_EQ(OpenDialog<CAnalysisOrderDlg>(), nullptr);
-        EXPECT_EQ(OrderLineCount(s), before) << "a closed order dialog leaves no line";
+        EXPECT_EQ(OrderLineCount(s), lines) << "a closed order dialog leaves no line";
     }
 }

@@ -81,6 +81,7 @@ CChartWnd::~CChartWnd()
     FreeDragImage();
     // Trend lines kept across a restart.
     SaveToolsOfItemLink();
+    KillCompareAutoRotate();
     m_pBasicBlock = nullptr;
     m_pBlockChain.reset();
     m_hWnd.Reset();
