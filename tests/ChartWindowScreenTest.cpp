@@ -494,6 +494,7 @@ struct MenuRow {
     Change change;
     int value = 0;       // the tool-tip mode, or the file's extension index
     bool opened = false; // the written file is opened with the desktop's program for it
+    const char* dialog = nullptr; // the title of the dialog a Modal row opens
 };
 
 // A desktop opener of the test's own first on the PATH, noting each file it is asked to open.
@@ -537,11 +538,11 @@ TEST(ChartWindow, EveryRowOfTheChartMenuDoesWhatItNames)
     const NotingOpener opener;
     const QString saveFolder = ResolvePath(GetPath_Local_Save(s.chart->GetPathChtUser(), QStringLiteral("0501")));
     const MenuRow rows[] = {
-        {32899, "기본차트", Change::Modal},
+        {32899, "기본차트", Change::Modal, 0, false, "경고"},
         {32827, "초기차트", Change::InitialView},
         {32848, "초기차트지정", Change::StatusFile},
-        {32902, "환경설정", Change::Modal},
-        {32810, "지표설정", Change::Modal},
+        {32902, "환경설정", Change::Modal, 0, false, "차트 환경 설정"},
+        {32810, "지표설정", Change::Modal, 0, false, "지표 환경 설정"},
         {32912, "차트템플릿", Change::Window},
         {32904, "좌우수치조회창", Change::Trace},
         {32905, "기본수치조회창", Change::Window},
@@ -553,8 +554,8 @@ TEST(ChartWindow, EveryRowOfTheChartMenuDoesWhatItNames)
         {32812, "가로배열", Change::Arrangement},
         {32813, "세로배열", Change::Arrangement, 1},
         {32814, "바둑판식배열", Change::Arrangement, 2},
-        {32910, "수식관리자", Change::Modal},
-        {32915, "차트인쇄", Change::Modal},
+        {32910, "수식관리자", Change::Modal, 0, false, "수식 관리자"},
+        {32915, "차트인쇄", Change::Modal, 0, false, "Print"},
         {32924, "클립보드", Change::Clipboard},
         {32925, "파일저장", Change::File, 1},
         {32918, "엑셀데이터", Change::File, 2},
@@ -563,8 +564,8 @@ TEST(ChartWindow, EveryRowOfTheChartMenuDoesWhatItNames)
         {32919, "Html", Change::File, 4},
         {32843, "엑셀차트", Change::ChartSheet},
         {32846, "PDF", Change::File, 5, true},
-        {32922, "Excel", Change::Modal},
-        {32921, "Text", Change::Modal},
+        {32922, "Excel", Change::Modal, 0, false, "Open"},
+        {32921, "Text", Change::Modal, 0, false, "Open"},
     };
     for (const MenuRow& row : rows) {
         SCOPED_TRACE(row.text);
@@ -584,6 +585,8 @@ TEST(ChartWindow, EveryRowOfTheChartMenuDoesWhatItNames)
         switch (row.change) {
         case Change::Modal:
             EXPECT_TRUE(WaitUntil([&] { return !answers.seen.isEmpty(); })) << "no dialog opened";
+            // The row's own dialog, not a box that refuses it.
+            EXPECT_EQ(answers.seen.value(0), QString::fromUtf8(row.dialog));
             break;
         case Change::Window:
             EXPECT_TRUE(WaitUntil([&] { return ShownWindows().size() > before.size(); })) << "no window opened";
