@@ -1,6 +1,7 @@
 // The buttons of the sample's chart screen (0501) in the running terminal: their script
 // calls the chart box, which adds MACD in a pane of its own, draws VNM over VIC with the
-// double's bars for VNM, and arms the trend-line tool.
+// double's bars for VNM, and arms the trend-line tool; pressed again, the compare buttons take
+// their item off (VNM by its code, the VN-Index by its place among the pane's compared items).
 #include "ChartScreenSupport.h"
 #include "SampleRunSupport.h"
 
@@ -69,6 +70,35 @@ TEST(ChartAddItems, TheButtonsAddAComparedItemAndAnIndicatorPane)
     before.save(folder + QStringLiteral("/chart-add-items-before.png"));
     after.save(folder + QStringLiteral("/chart-add-items-after.png"));
 
+}
+
+TEST(ChartAddItems, TheCompareButtonsTakeTheirOwnItemOffWhenPressedAgain)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    IFormCtrl* form = s.control->GetFormCtrl();
+    ASSERT_TRUE(form);
+    const auto codes = [&] {
+        QStringList shown;
+        for (int n = 0; n < s.pane->GetCompareObjCount(0); ++n)
+            shown << s.pane->GetCompareSubCode(n).trimmed();
+        return shown.join(u',');
+    };
+    const auto press = [&](const char* button, const QString& expected) {
+        PressScreenButton(form, button);
+        return WaitUntil([&] { return codes() == expected && s.widget->isEnabled(); }, 15000);
+    };
+    ASSERT_TRUE(press("addCompare", QStringLiteral("VNM"))) << codes().toStdString();
+    ASSERT_TRUE(press("addCompareIndex", QStringLiteral("VNM,VNINDEX"))) << codes().toStdString();
+    // The index sits second in the pane: taking off the first would take VNM.
+    ASSERT_TRUE(press("addCompareIndex", QStringLiteral("VNM"))) << codes().toStdString();
+    ASSERT_TRUE(press("addCompareIndex", QStringLiteral("VNM,VNINDEX"))) << codes().toStdString();
+    // VNM goes by its code and market, whatever its place.
+    ASSERT_TRUE(press("addCompare", QStringLiteral("VNINDEX"))) << codes().toStdString();
+    ASSERT_TRUE(press("addCompareIndex", QString())) << codes().toStdString();
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "ChartBox/ShChart.h"
 #include "ChartDialogs/AnalysisManagerDlg.h"
 #include "ChartDialogs/AnalysisManagerIds.h"
+#include "ChartWidgets/OddColorListCtrl.h"
 #include "ChartDialogs/ToolKinds.h"
 #include "ChartHost/ChartCtrlInterface.h"
 #include "ChartHost/ChartFrame.h"
@@ -340,4 +341,26 @@ TEST(ChartAnalysisTools, TheManagerSavesTheScreensDrawingsAsASetAndListsIt)
     ASSERT_EQ(saved.size(), 1) << "the saved set is not listed";
     EXPECT_TRUE(QFileInfo(ResolvePath(folder + saved.first() + QStringLiteral(".sap"))).isFile()) << folder.toStdString();
     EXPECT_EQ(runManager([](CAnalysisManagerDlg&) {}), saved) << "the set is not listed on reopening";
+
+    // The drawings gone, the set picked in the list and applied: its line is back, and the
+    // chart, emptied for the set's item and period, asks for their bars and shows them.
+    chart.pane->DeleteANALList(1, 1);
+    ASSERT_EQ(price->m_arrTool.size(), 0);
+    terminal.sample.TakeServerLines();
+    const qsizetype before = terminal.sample.serverLines.size();
+    runManager([&](CAnalysisManagerDlg& manager) {
+        ASSERT_TRUE(manager.List() && manager.List()->Row(0));
+        manager.List()->Row(0)->setSelected(true);
+        QTest::mouseClick(manager.GetDlgItem(analysis_manager::IDC_MANAGER_APPLY), Qt::LeftButton);
+        // The chart holds its input, the manager with it, until the set's bars are in.
+        EXPECT_TRUE(WaitUntil([&] { return manager.isEnabled(); }, 15000)) << "the manager stays disabled";
+    });
+    EXPECT_TRUE(WaitUntil([&] { return chart.pane->GetDrawBlock(0) && chart.pane->GetDrawBlock(0)->m_arrTool.size() == 1; }))
+        << "the set's line did not come back";
+    EXPECT_TRUE(WaitUntil([&] {
+        terminal.sample.TakeServerLines();
+        return terminal.sample.serverLines.mid(before).join(QLatin1Char('\n')).contains(QStringLiteral("code=VIC"));
+    })) << "the set's item was not asked for";
+    const CPacketMemory* bars = chart.pane->GetPacket(ENPacketMemoryType(0));
+    EXPECT_TRUE(WaitUntil([&] { return bars && bars->GetPacketSize() > 0; }, 15000)) << "the chart stays empty";
 }

@@ -184,6 +184,11 @@ TEST(ChartConfig, SwitchToRenkoOnTheChartTypePageTurnsTheScreensChart)
     if (HasFatalFailure())
         return;
     ASSERT_EQ(s.pane->GetObjPriceType(), 0);
+    // The screen's chart shows its newest bars; fewer than it has, so that the view's place
+    // tells.
+    const int view = s.pane->GetPacketViewSize();
+    ASSERT_LT(view, s.pane->GetPacketTotSize());
+    ASSERT_EQ(s.pane->GetEndIndex(), s.pane->GetPacketTotSize() - 1);
 
     CConfigMainFrameDlg frame(s.control->GetCtrlWindow());
     OpenAsTheChartControl(frame, terminal, s);
@@ -192,6 +197,15 @@ TEST(ChartConfig, SwitchToRenkoOnTheChartTypePageTurnsTheScreensChart)
     EXPECT_EQ(chart_record::PriceKind(*s.window->GetChartGlobalProperty(0, 0)), 13);
     EXPECT_EQ(s.pane->GetObjPriceType(), 13);
     EXPECT_EQ(s.pane->IsAnalysisChart(), 1);
+
+    // Back to candles the chart shows its newest bars again, as many as before.
+    CConfigMainFrameDlg again(s.control->GetCtrlWindow());
+    OpenAsTheChartControl(again, terminal, s);
+    EXPECT_EQ(RunOnTab(again, 4, 25604, [&](TStackedPage& page) { ChooseChartKind(page, QStringLiteral("캔들차트")); }),
+              IDOK);
+    EXPECT_EQ(s.pane->GetObjPriceType(), 0);
+    EXPECT_EQ(s.pane->GetEndIndex(), s.pane->GetPacketTotSize() - 1) << "the newest bars are not in view";
+    EXPECT_EQ(s.pane->GetPacketViewSize(), view);
 }
 
 // The user picks a price chart style on "차트유형" and confirms: the screen's chart then

@@ -84,7 +84,7 @@ TEST(ChartContinuousFutures, TheOptionRaisesTheBarsBeforeEachRollOverByTheLaterG
 }
 
 // "Price pane 80%" puts the price pane in the top four fifths of the chart and the volume
-// below it; "Price scale 60%" then draws the prices in three fifths of their pane's height
+// below it, and names the two panes beside the buttons; "Price scale 60%" then draws the prices in three fifths of their pane's height
 // instead of the nine tenths they take at first.
 TEST(ChartContinuousFutures, TheButtonsSizeThePanesAndThePriceScale)
 {
@@ -109,6 +109,10 @@ TEST(ChartContinuousFutures, TheButtonsSizeThePanesAndThePriceScale)
         << "the price pane takes " << shareOfPrice() << " of the chart";
     EXPECT_LE(price->m_rcBlock.bottom, volume->m_rcBlock.top + 2);
     EXPECT_EQ(volume->m_rcBlock.bottom, bottom);
+    // The label names the two panes as the chart's setting names them.
+    const auto shares = [&] { return TextOf(form->FindControl(QStringLiteral("paneShares"))); };
+    EXPECT_TRUE(WaitUntil([&] { return shares() == QString::fromUtf16(u"가격차트 80%, 거래량 20%"); }, 5000))
+        << shares().toStdString();
 
     // The prices' span on the pane: the highest and the lowest price in view.
     const CPacketMemory* bars = s.pane->GetPacket(0);

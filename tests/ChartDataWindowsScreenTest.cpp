@@ -206,7 +206,12 @@ TEST(ChartData, TheWatchOpensAtTheChartsCornerIsSizedAtItsEdgeAndClosesWithItsBo
     if (HasFatalFailure())
         return;
     ::SendMessage(s.chartWnd, WM_COMMAND, 32905, 0); // "기본수치조회창"
-    CDataWatchDlg* watch = s.widget->findChild<CDataWatchDlg*>();
+    // The watch among the chart's windows (its class has no meta-object of its own: a
+    // lookup by class would take any of the chart's dialogs).
+    CDataWatchDlg* watch = nullptr;
+    for (QWidget* child : s.widget->findChildren<QWidget*>())
+        if (auto* found = dynamic_cast<CDataWatchDlg*>(child))
+            watch = found;
     ASSERT_TRUE(watch && watch->isVisible()) << "the menu showed no watch";
     const CRect region = s.pane->GetBasicBlockRegion();
     EXPECT_EQ(watch->pos(), s.widget->mapToGlobal(QPoint(0, region.top)) + QPoint(region.left, 0));

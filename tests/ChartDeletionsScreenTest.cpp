@@ -18,22 +18,6 @@
 
 namespace {
 
-CShellChildFrame* ScreenHoldingChart(QWidget* widget)
-{
-    for (QWidget* w = widget; w; w = w->parentWidget())
-        if (auto* screen = dynamic_cast<CShellChildFrame*>(w))
-            return screen;
-    return nullptr;
-}
-
-void CloseScreen(ChartScreen& s)
-{
-    QPointer<CShellChildFrame> screen(ScreenHoldingChart(s.control->GetCtrlWindow()));
-    ASSERT_TRUE(screen);
-    screen->close();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return screen.isNull(); }, 10000)) << "the chart screen did not close";
-}
-
 TEST(ChartDeletions, ADeletedDrawingIsGoneFromASecondChartOfTheItem)
 {
     SampleTerminal terminal;

@@ -39,8 +39,9 @@ TEST(ChartDrawingMouse, TheLastDrawingDraggedOutRemovesTheItemsTrendLineFile)
     }
     ASSERT_EQ(int(price->m_arrTool.size()), before + 2) << "two lines drawn";
 
-    // The item's trend-line file of the period, as the chart keeps it in the screen's folder.
-    const QString file = ResolvePath(s.chart->GetLinkPath_Local_Save()) + s.window->TrendLineKey(-1, 0) + QStringLiteral(".sap");
+    // The item's trend-line file of the period in the screen's folder: market, code, name,
+    // period and unit count of VIC's day bars.
+    const QString file = ResolvePath(s.chart->GetLinkPath_Local_Save()) + QStringLiteral("1001_VIC_Vingroup_일_1.sap");
     QDir().mkpath(QFileInfo(file).path());
     {
         QFile saved(file);

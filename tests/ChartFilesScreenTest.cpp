@@ -1,9 +1,11 @@
 // The chart's files end to end: on the sample's chart screen 0501, opened from the menu
 // against the double, the chart window's PDF command saves its picture where the user
-// names it, and poppler reads one page of the window's size back.
+// names it and opens it with the desktop's program, and poppler reads one page of the
+// window's size back.
 #include "ChartScreenSupport.h"
 #include "SampleRunSupport.h"
 
+#include "DesktopOpener.h"
 #include "ExternalTool.h"
 
 #include "ChartHost/ChartFrame.h"
@@ -35,19 +37,22 @@ TEST(ChartFiles, PdfExport)
     ASSERT_GT(size.height(), 100);
 
     // The save dialog answers with a file the user typed without its extension.
+    const NotingDesktopOpener opener;
     const QTemporaryDir folder;
     QStringList asked;
     const auto previous = CBlockChain::SetExportSaveDialog([&](const QString& initial, const QString& filter, const QString&) {
         asked << initial << filter;
         return folder.filePath(QStringLiteral("VIC chart"));
     });
-    // What the window shows as the command runs.
+    // What the window shows as the menu's "PDF" command runs.
     const QImage shown = s.widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QString saved = s.window->ExportChartPdf();
+    ::SendMessage(s.chartWnd, WM_COMMAND, 32846, 0);
     CBlockChain::SetExportSaveDialog(previous);
 
-    ASSERT_EQ(saved, folder.filePath(QStringLiteral("VIC chart.pdf")));
+    const QString saved = folder.filePath(QStringLiteral("VIC chart.pdf"));
     ASSERT_TRUE(QFile::exists(saved));
+    EXPECT_TRUE(WaitUntil([&] { return opener.Opened() == QStringList({saved}); }))
+        << opener.Opened().join(u',').toStdString();
     ASSERT_EQ(asked.size(), 2);
     EXPECT_TRUE(asked.at(0).endsWith(QStringLiteral("(1일)"))) << asked.at(0).toStdString();
     EXPECT_EQ(asked.at(1), QStringLiteral("supported Formats (*.pdf)|*.pdf|"));

@@ -1,13 +1,20 @@
 // A named workspace comes back through the chart control's workspace menu: on the sample's
 // chart screen 0501, against the double, the one-frame chart is saved under a name as the
 // workspace window saves it, a second frame is added, and picking the name in the
-// "차트틀" menu the host opens brings back the one frame with its data.
+// "차트틀" menu the host opens brings back the one frame with its data; its "등록및삭제"
+// opens the workspace window over a picture of the chart as it stands.
 #include "ChartScreenSupport.h"
 
+#include "ChartDialogs/FrameWorkSpaceDlg.h"
 #include "ChartHost/ChartCtrl.h"
 #include "ChartKernel/ChartMessages.h"
+#include "ChartKernel/ChartPaths.h"
+
+#include "platform/Paths.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QImage>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -52,6 +59,54 @@ TEST(ChartReopen, AWorkspaceSavedUnderANameComesBackFromTheWorkspaceMenu)
     const int frameId = s.chart->GetChartID(0);
     EXPECT_TRUE(WaitUntil([&] { return s.chart->GetPacketTotSize(frameId) > 0; }, 15000))
         << "the loaded workspace's frame got no data";
+}
+
+// The screen's "차트틀" button, then "등록및삭제": the workspace window opens, and the
+// preview it offers for a workspace saved now is a picture of the whole chart control.
+TEST(ChartReopen, TheWorkspaceWindowOpensOverAPictureOfTheWholeChart)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    const QString images = ResolvePath(GetPath_Local_Image(s.chart->GetPathChtUser(), QStringLiteral("0501")));
+    QFile::remove(images + QStringLiteral("TempWorkspace.jpg"));
+    QFile::remove(images + QStringLiteral("TempWorkspace.bmp"));
+    QWidget* control = s.control->GetCtrlWindow();
+    ASSERT_TRUE(control);
+    const QSize whole = control->size();
+
+    bool shown = false;
+    QImage preview;
+    bool bitmapKept = false;
+    QTimer look;
+    look.setInterval(20);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        if (auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            QAction* pick = nullptr;
+            for (QAction* action : popup->actions())
+                if (action->text() == QStringLiteral("등록및삭제"))
+                    pick = action;
+            if (pick)
+                popup->setActiveAction(pick);
+            QTest::keyClick(popup, pick ? Qt::Key_Return : Qt::Key_Escape);
+            return;
+        }
+        auto* dialog = dynamic_cast<CFrameWorkSpaceDlg*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        look.stop();
+        shown = true;
+        preview = QImage(images + QStringLiteral("TempWorkspace.jpg"));
+        bitmapKept = QFileInfo::exists(images + QStringLiteral("TempWorkspace.bmp"));
+        dialog->OnCancel();
+    });
+    look.start();
+    PressScreenButton(s.control->GetFormCtrl(), "workspaceMenu");
+    ASSERT_TRUE(WaitUntil([&] { return shown; }, 10000)) << "no workspace window";
+    EXPECT_EQ(preview.size(), whole);
+    EXPECT_TRUE(bitmapKept);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "ChartScreenSupport.h"
 #include "SampleRunSupport.h"
 
+#include "ChartTabBar.h"
 #include "ChartTitleBar.h"
 
 #include "ChartDataStore/ObjectIndex.h"
@@ -17,10 +18,15 @@
 #include "platform/Sound.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSet>
+#include <QTabBar>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -296,6 +302,59 @@ TEST(ChartFrames, TheSaveDrawingsButtonWritesTheFocusedFramesLinesToTheItemsFile
     EXPECT_TRUE(WaitUntil([&] { return price->m_arrTool.size() == 1; }, 5000)) << "the saved line did not come back";
 }
 
+// "배치 기억" keeps the four frames with the focused frame's indicator; after a frame is added
+// and another frame given the indicator, "배치 복원" builds the kept four again, each asking
+// for its bars, the focus where it was. The arrangement is restored once: a second press
+// leaves the chart as it is.
+TEST(ChartFrames, TheKeptArrangementIsBuiltAgainOnceWithItsFramesSettingsAndBars)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartFrames(terminal, s);
+    if (HasFatalFailure())
+        return;
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(WaitUntil([&] { return s.chart->GetPacketTotSize(s.chart->GetChartID(i)) > 0; }, 15000)) << i;
+    IFormCtrl* form = s.control->GetFormCtrl();
+    const auto kept = [&] { return TextOf(form->FindControl(QStringLiteral("keptLayout"))); };
+    const auto indicators = [&](int index) {
+        return s.chart->GetChartKindObjCount(s.chart->GetChartID(index), OBJECT_KIND_INDICATOR, 0);
+    };
+    const int before = indicators(0);
+    const auto addMacd = [&](int index) {
+        s.chart->AddFMChartObject(s.chart->GetChartID(index), 2, 4, QStringLiteral("MACD"), 0);
+        ASSERT_TRUE(WaitUntil([&] { return indicators(index) == before + 1; }, 5000)) << index;
+    };
+    s.chart->SetCurrentChartIndex(2);
+    addMacd(2);
+    PressScreenButton(form, "keepLayout");
+    ASSERT_TRUE(WaitUntil([&] { return kept() == QStringLiteral("4 frames kept"); }, 5000)) << kept().toStdString();
+
+    PressScreenButton(form, "addFrame");
+    ASSERT_TRUE(WaitUntil([&] { return s.chart->GetChartFrameSize() == 5; }, 5000));
+    s.chart->SetCurrentChartIndex(0);
+    addMacd(0);
+
+    PressScreenButton(form, "restoreLayout");
+    ASSERT_TRUE(WaitUntil([&] { return s.chart->GetChartFrameSize() == 4 && kept() == QStringLiteral("-"); }, 5000))
+        << s.chart->GetChartFrameSize() << " frames, " << kept().toStdString();
+    EXPECT_EQ(s.chart->GetChartFrameStatus(), 26);
+    EXPECT_EQ(s.chart->GetChartIndex(s.chart->GetCurrentChartID()), 2) << "the focus where it was kept";
+    for (int i = 0; i < 4; ++i) {
+        const int id = s.chart->GetChartID(i);
+        EXPECT_EQ(s.chart->GetChartCommInfoByID(id).strCode, QStringLiteral("VIC")) << i;
+        EXPECT_TRUE(WaitUntil([&] { return s.chart->GetPacketTotSize(id) > 0; }, 15000)) << "no bars in frame " << i;
+        EXPECT_TRUE(WaitUntil([&] { return indicators(i) == (i == 2 ? before + 1 : before); }, 5000))
+            << "frame " << i << ": " << indicators(i) << " indicators";
+    }
+
+    PressScreenButton(form, "addFrame");
+    ASSERT_TRUE(WaitUntil([&] { return s.chart->GetChartFrameSize() == 5; }, 5000));
+    PressScreenButton(form, "restoreLayout");
+    ASSERT_TRUE(WaitUntil([&] { return kept() == QStringLiteral("nothing kept"); }, 5000)) << kept().toStdString();
+    EXPECT_EQ(s.chart->GetChartFrameSize(), 5) << "the chart stays";
+}
+
 // A frame dragged by its title bar onto another frame changes places with it; dropped back
 // on itself it stays.
 TEST(ChartFrames, ATitleBarDraggedOntoAnotherFrameSwapsTheTwo)
@@ -323,6 +382,14 @@ TEST(ChartFrames, ATitleBarDraggedOntoAnotherFrameSwapsTheTwo)
         QApplication::sendEvent(bar, &press);
         QMouseEvent move(QEvent::MouseMove, bar->mapFromGlobal(to), to, Qt::NoButton, Qt::LeftButton, {});
         QApplication::sendEvent(bar, &move);
+        // Out of its own frame the title's label follows the mouse.
+        QWidget* own = bar->parentWidget();
+        if (!own->rect().contains(own->mapFromGlobal(to))) {
+            EXPECT_TRUE(bar->GetDragImage() && bar->GetDragImage()->isVisible()) << "no label under the mouse";
+            if (bar->GetDragImage())
+                EXPECT_TRUE(bar->GetDragImage()->accessibleName().endsWith(QStringLiteral("[1/4]")))
+                    << bar->GetDragImage()->accessibleName().toStdString();
+        }
         QMouseEvent release(QEvent::MouseButtonRelease, bar->mapFromGlobal(to), to, Qt::LeftButton, Qt::NoButton, {});
         QApplication::sendEvent(bar, &release);
     };
@@ -343,3 +410,129 @@ TEST(ChartFrames, ATitleBarDraggedOntoAnotherFrameSwapsTheTwo)
     EXPECT_EQ(GetDlgCtrlID(bars[0]->parentWidget()), ids[3]);
     EXPECT_EQ(GetDlgCtrlID(bars[3]->parentWidget()), ids[0]);
 }
+
+// The "VN-Index" button puts the first frame on the index: its day bars come, and after them
+// the chart asks for the index's market data, which the double answers and the frame keeps
+// beside its bars.
+TEST(ChartFrames, TheIndexButtonShowsTheIndexWithItsMarketData)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartFrames(terminal, s);
+    if (HasFatalFailure())
+        return;
+    const int first = s.chart->GetChartID(0);
+    PressScreenButton(s.control->GetFormCtrl(), "indexBars");
+    const auto said = [&] {
+        terminal.sample.TakeServerLines();
+        return terminal.sample.serverLines.join(QLatin1Char('\n'));
+    };
+    ASSERT_TRUE(WaitUntil([&] { return said().contains(QStringLiteral("SIDE request code=VNINDEX kind=4")); }, 15000))
+        << said().toStdString();
+    const auto marketData = [&] {
+        const CPacketMemory* records = s.pane->GetPacket(ENPacketMemoryType(3));
+        return records ? records->GetPacketSize() : 0;
+    };
+    EXPECT_TRUE(WaitUntil([&] { return marketData() > 0 && marketData() == s.chart->GetPacketTotSize(first); }, 15000))
+        << "market data " << marketData() << " of " << s.chart->GetPacketTotSize(first) << " bars";
+    EXPECT_EQ(s.chart->GetChartCommInfoByID(first).strCode, QStringLiteral("VNINDEX"));
+}
+
+namespace {
+
+// The tab bar's menu at a point of the bar: the entry of that text is chosen as the user
+// picks it; the menu's entries in order.
+QStringList ChooseTabMenu(CChartTabBar* bar, const QPoint& local, const QString& entry)
+{
+    QStringList texts;
+    bool chosen = false;
+    auto* timer = new QTimer(bar);
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, &texts, &chosen, entry] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        timer->deleteLater();
+        for (QAction* action : menu->actions())
+            texts << action->text();
+        chosen = true;
+        for (QAction* action : menu->actions())
+            if (action->text() == entry) {
+                menu->setActiveAction(action);
+                QTest::keyClick(menu, Qt::Key_Return);
+                return;
+            }
+        menu->close();
+    });
+    timer->start();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, local, bar->mapToGlobal(local));
+    QApplication::sendEvent(bar, &event);
+    EXPECT_TRUE(chosen) << "no menu on the tab bar";
+    return texts;
+}
+
+CChartTabBar* ShownTabBar(QWidget* box)
+{
+    for (QWidget* child : box->findChildren<QWidget*>())
+        if (auto* bar = dynamic_cast<CChartTabBar*>(child); bar && bar->isVisible())
+            return bar;
+    return nullptr;
+}
+
+// A frame maximised with its title's button shows the tab bar: a tab per frame, the
+// maximised frame's selected; a click on another tab shows that frame alone; the bar's menu
+// gives every frame its shared place back ("기본크기"), and deletes the frame of the tab
+// it was opened on ("삭제").
+TEST(ChartFrames, TheTabBarOfAMaximisedFrameSwitchesFramesAndItsMenuRestoresAndDeletes)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartFrames(terminal, s);
+    if (HasFatalFailure())
+        return;
+    QWidget* box = s.control->GetCtrlWindow();
+    QList<CChartTitleBar*> bars;
+    ASSERT_TRUE(WaitUntil([&] { return (bars = TitleBars(box)).size() == 4 && bars[1]->isEnabled(); }, 15000));
+    const int second = s.chart->GetChartID(1), third = s.chart->GetChartID(2);
+    QTest::mouseClick(bars[1]->MaxButton(), Qt::LeftButton);
+    CChartTabBar* tabBar = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (tabBar = ShownTabBar(box)) != nullptr; }, 5000)) << "no tab bar";
+    QTabBar* tabs = tabBar->GetTabCtrl();
+    ASSERT_EQ(tabs->count(), 4);
+    EXPECT_EQ(tabs->currentIndex(), 1);
+    // The frames the control shows (it gives the others an empty place).
+    const auto shownFrames = [&] {
+        QList<int> ids;
+        for (CChartTitleBar* bar : TitleBars(box))
+            if (!bar->parentWidget()->size().isEmpty())
+                ids << GetDlgCtrlID(bar->parentWidget());
+        return ids;
+    };
+    EXPECT_TRUE(WaitUntil([&] { return shownFrames() == QList<int>{second}; })) << "the other frames still show";
+
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());
+    EXPECT_TRUE(WaitUntil([&] { return shownFrames() == QList<int>{third}; })) << "the clicked tab's frame is not shown";
+
+    // Beside the tabs: only the default size and delete-all.
+    const QPoint beside(tabBar->width() - 3, tabBar->height() / 2);
+    ASSERT_FALSE(tabs->tabRect(tabs->count() - 1).contains(tabs->mapFrom(tabBar, beside)));
+    EXPECT_EQ(ChooseTabMenu(tabBar, beside, QStringLiteral("기본크기")),
+              QStringList({QStringLiteral("기본크기"), QStringLiteral("모두삭제")}));
+    EXPECT_TRUE(WaitUntil([&] { return shownFrames().size() == 4 && !ShownTabBar(box); })) << "the frames stay maximised";
+
+    // Maximised again, the first tab's "삭제" takes that frame away.
+    bars = TitleBars(box);
+    QTest::mouseClick(bars[3]->MaxButton(), Qt::LeftButton);
+    ASSERT_TRUE(WaitUntil([&] { return (tabBar = ShownTabBar(box)) != nullptr; }, 5000));
+    tabs = tabBar->GetTabCtrl();
+    const int first = s.chart->GetChartID(0);
+    const QPoint onFirst = tabs->mapTo(tabBar, tabs->tabRect(0).center());
+    EXPECT_EQ(ChooseTabMenu(tabBar, onFirst, QStringLiteral("삭제")),
+              QStringList({QStringLiteral("선택"), QStringLiteral("기본크기"), QStringLiteral("삭제"), QStringLiteral("모두삭제")}));
+    ASSERT_TRUE(WaitUntil([&] { return s.chart->GetChartFrameSize() == 3; })) << "the frame stays";
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NE(s.chart->GetChartID(i), first) << i;
+    EXPECT_TRUE(WaitUntil([&] { return tabs->count() == 3; })) << "the tabs were not refilled";
+}
+
+} // namespace

@@ -1,7 +1,8 @@
 // The chart box's host-wide settings end to end, against the double: the FX order chart
 // (1405) in order mode offers buy and sell orders in its right-click menu, and the chart
 // frames' screen (0504) edits the period choices in the chart's data-period dialog and hides
-// and shows again its frames' data grids from its buttons.
+// and shows again its frames' data grids from its buttons. A closed chart screen keeps its
+// request sizes in its folder.
 #include "ChartDialogsSupport.h"
 #include "ChartScreenSupport.h"
 #include "SampleRunSupport.h"
@@ -9,14 +10,23 @@
 
 #include "ChartBox/ShChart.h"
 #include "ChartHost/ChartCtrl.h"
+#include "ChartHost/CommPropertyFile.h"
 #include "ChartHost/CycleSetDlg.h"
+#include "ChartPaint/BasicBlock.h"
 
+#include "ChartDialogs/ConfigFrameIds.h"
+#include "ChartDialogs/ConfigMainDlg.h"
+#include "ChartDialogs/ConfigMainFrameDlg.h"
 #include "ChartDialogs/DataGridDlg.h"
+#include "ChartDialogs/PropertyBASE.h"
 
+#include "ChartKernel/ChartPaths.h"
 #include "platform/Paths.h"
 
 #include <QFile>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -209,7 +219,8 @@ TEST(ChartHostSettings, TheMacdButtonFindsTheIndicatorBeforeAddingItAgain)
 }
 
 // "1분" gives the focused frame one-minute bars, asked from the double; with the chart's
-// setting per period on, the day chart's look is saved to its period file first.
+// setting per period on, the day chart's look is saved to its period file first, and "일"
+// brings it back.
 TEST(ChartHostSettings, ThePeriodButtonsChangeTheFocusedFramesPeriodAndKeepTheOldLook)
 {
     SampleTerminal terminal;
@@ -222,18 +233,86 @@ TEST(ChartHostSettings, ThePeriodButtonsChangeTheFocusedFramesPeriodAndKeepTheOl
     ASSERT_TRUE(AllFramesLoaded(*s.chart, s.widget));
     auto* chart = dynamic_cast<CChartCtrl*>(s.chart);
     ASSERT_TRUE(chart);
-    // As the settings' "주기별 별도 저장" leaves it.
-    chart->SetEachPeriodProperty(1);
-    const QString dayFile = ResolvePath(chart->PeriodPropertyFile(4));
-    QFile::remove(dayFile);
     const int frameId = s.chart->GetCurrentChartID();
+    ChartFrame* frame = chart->GetChartManger(frameId);
+    ASSERT_TRUE(frame && frame->GetChartWnd());
+    auto* frameWindow = dynamic_cast<QWidget*>(frame->GetChartWnd());
+    ASSERT_TRUE(frameWindow);
+    // The user ticks "주기별 별도 저장" in the chart's settings (its right-click "환경설정")
+    // and confirms.
+    bool ticked = false;
+    std::function<void(int)> inside;
+    inside = [&](int tries) {
+        QTimer::singleShot(20, [&, tries] {
+            auto* settings = dynamic_cast<CConfigMainFrameDlg*>(QApplication::activeModalWidget());
+            CConfigMainDlg* main = settings ? settings->GetConfigMainDlg() : nullptr;
+            auto* each = main ? qobject_cast<QAbstractButton*>(main->GetDlgItem(IDC_CONFIG_EACH_PERIOD)) : nullptr;
+            if (!each || !each->isVisible()) {
+                if (tries > 0)
+                    inside(tries - 1);
+                return;
+            }
+            if (!each->isChecked())
+                QTest::mouseClick(each, Qt::LeftButton, {}, QPoint(6, each->height() / 2));
+            ticked = each->isChecked();
+            if (auto* ok = qobject_cast<QAbstractButton*>(main->GetDlgItem(IDC_CONFIG_OK)))
+                QTest::mouseClick(ok, Qt::LeftButton);
+        });
+    };
+    QStringList entries;
+    RightClickAndChoose(frameWindow, QPoint(frameWindow->width() / 3, frameWindow->height() / 3),
+                        QStringLiteral("환경설정"), entries, [&] { inside(250); });
+    ASSERT_TRUE(WaitUntil([&] { return ticked && !QApplication::activeModalWidget(); }))
+        << "no settings with \"주기별 별도 저장\"; the menu offered: " << entries.join(u' ').toStdString();
+    ASSERT_EQ(chart->IsEachPeriodProperty(), 1);
+    const QString dayFile = ResolvePath(chart->PeriodPropertyFile(4));
+    const QString minuteFile = ResolvePath(chart->PeriodPropertyFile(2));
+    QFile::remove(dayFile);
+    QFile::remove(minuteFile);
+    CBasicBlock* pane = frame->GetChartWnd()->GetBasicBlock();
+    ASSERT_TRUE(pane);
+    // The day chart's own look: a higher date axis than the default.
+    const int defaultAxis = CProperty_BASE().m_frame.m_xAxisHeight;
+    pane->SetXLayerSize(defaultAxis + 9);
 
     ClickFormButton(form, "minuteBars");
     EXPECT_EQ(s.chart->GetChartCommInfoByID(frameId).nPeriodType, 2);
     EXPECT_TRUE(WaitUntil([&] { return DoublesChartLine(terminal.sample, QStringLiteral("2/1")).has_value(); }, 15000))
         << terminal.sample.serverLines.join(u'\n').toStdString();
     EXPECT_TRUE(QFile::exists(dayFile)) << dayFile.toStdString();
+    // The minute chart had no look of its own yet: it takes the default.
+    EXPECT_EQ(pane->GetXLayerSize(), defaultAxis);
 
     ClickFormButton(form, "dayBars");
     EXPECT_EQ(s.chart->GetChartCommInfoByID(frameId).nPeriodType, 4);
+    EXPECT_TRUE(QFile::exists(minuteFile)) << minuteFile.toStdString();
+    EXPECT_EQ(pane->GetXLayerSize(), defaultAxis + 9);
+}
+
+// Closing a chart screen keeps its frame's request sizes in the screen's folder
+// ("CommProperty.cfg"), all six lines, the unit counts those the frame shows.
+TEST(ChartHostSettings, AClosedChartScreenKeepsItsRequestSizesInTheScreensFolder)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    const QString file =
+        ResolvePath(GetPath_Local(s.chart->GetPathChtUser(), QStringLiteral("0501"))) + QStringLiteral("CommProperty.cfg");
+    QFile::remove(file);
+    const tagCommRequest shown = s.chart->GetChartCommInfoByID(s.chart->GetChartID(0));
+    CloseScreen(s);
+    if (HasFatalFailure())
+        return;
+    QFile saved(file);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly)) << file.toStdString() << " was not written";
+    const QString text = QString::fromLatin1(saved.readAll());
+    tagCommRequest read;
+    const CommPropertyLines lines = ReadCommPropertyText(text, read);
+    EXPECT_TRUE(lines.tot && lines.totUser && lines.view && lines.viewUser && lines.prdValue && lines.today)
+        << text.toStdString();
+    // A second-period unit of 1 reads back as 30.
+    for (int p : COMM_PROPERTY_PERIODS)
+        EXPECT_EQ(read.nPrdValue[p], p == 1 && shown.nPrdValue[p] == 1 ? 30 : shown.nPrdValue[p]) << "period " << p;
 }

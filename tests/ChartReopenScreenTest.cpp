@@ -23,13 +23,9 @@ CShellChildFrame* ScreenOf(QWidget* widget)
     return nullptr;
 }
 
-TEST(ChartReopen, TrendLineIsBackAfterTheScreenReopens)
+// The real mouse draws a trend line over the price pane of a fresh installation's chart.
+void DrawTrendLine(ChartScreen& s)
 {
-    SampleTerminal terminal;
-    ChartScreen s;
-    OpenChartScreen(terminal, s);
-    if (HasFatalFailure())
-        return;
     CDrawBlock* price = s.pane->GetDrawBlock(0);
     ASSERT_TRUE(price);
     s.pane->DrawBasicBlock(ENDataParsingType(0));
@@ -45,8 +41,20 @@ TEST(ChartReopen, TrendLineIsBackAfterTheScreenReopens)
     QTest::mouseMove(s.widget, to);
     QTest::mouseRelease(s.widget, Qt::LeftButton, Qt::NoModifier, to);
     ASSERT_EQ(price->m_arrTool.size(), 1) << "one trend line drawn";
+    ASSERT_EQ(s.pane->GetANALNPointInfo(0, 0).nKind, ANAL_TOOL_TREND_LINE);
+}
+
+TEST(ChartReopen, TrendLineIsBackAfterTheScreenReopens)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    DrawTrendLine(s);
+    if (HasFatalFailure())
+        return;
     const tagANALNPointInfo drawn = s.pane->GetANALNPointInfo(0, 0);
-    ASSERT_EQ(drawn.nKind, ANAL_TOOL_TREND_LINE);
 
     QPointer<CShellChildFrame> screen(ScreenOf(s.control->GetCtrlWindow()));
     ASSERT_TRUE(screen);
@@ -67,6 +75,36 @@ TEST(ChartReopen, TrendLineIsBackAfterTheScreenReopens)
         EXPECT_DOUBLE_EQ(back.points.dXValue[i], drawn.points.dXValue[i]) << "point " << i << " keeps its date";
         EXPECT_DOUBLE_EQ(back.points.dYValue[i], drawn.points.dYValue[i]) << "point " << i << " keeps its value";
     }
+}
+
+// The screen's script loads the item shown once more (its "Code" set again): the chart asks
+// the double again and the trend line drawn on it is there with the new bars.
+TEST(ChartReopen, TrendLineStaysWhenTheItemIsLoadedAgain)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    DrawTrendLine(s);
+    if (HasFatalFailure())
+        return;
+    const tagANALNPointInfo drawn = s.pane->GetANALNPointInfo(0, 0);
+    const auto requests = [&] {
+        terminal.sample.TakeServerLines();
+        return terminal.sample.serverLines.filter(QStringLiteral("CHART request code=VIC")).size();
+    };
+    const qsizetype before = requests();
+    static_cast<CShChart*>(s.control)->setCode(QStringLiteral("VIC"));
+    const int frameId = s.chart->GetChartID(0);
+    ASSERT_TRUE(WaitUntil([&] { return requests() > before && s.chart->GetPacketTotSize(frameId) > 0; }, 15000))
+        << "the item was not asked for again";
+    CDrawBlock* price = s.pane->GetDrawBlock(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return price->m_arrTool.size() == 1; }, 10000)) << "the trend line is gone";
+    const tagANALNPointInfo back = s.pane->GetANALNPointInfo(0, 0);
+    EXPECT_EQ(back.nKind, ANAL_TOOL_TREND_LINE);
+    EXPECT_DOUBLE_EQ(back.points.dXValue[0], drawn.points.dXValue[0]);
+    EXPECT_DOUBLE_EQ(back.points.dYValue[1], drawn.points.dYValue[1]);
 }
 
 TEST(ChartReopen, AnArrowIsBackWithItsColourAfterTheScreenReopens)

@@ -15,6 +15,7 @@
 #include "platform/Window.h"
 
 #include <QImage>
+#include <QPointer>
 #include <QTest>
 #include <QRegularExpression>
 #include <QWidget>
@@ -127,6 +128,24 @@ inline void OpenChartScreen(SampleTerminal& terminal, ChartScreen& s, const QStr
     ASSERT_TRUE(s.pane);
     s.chartWnd = WindowFromObject(s.widget);
     ASSERT_TRUE(s.chartWnd);
+}
+
+// The screen that holds a chart box's window.
+inline CShellChildFrame* ScreenHoldingChart(QWidget* widget)
+{
+    for (QWidget* w = widget; w; w = w->parentWidget())
+        if (auto* screen = dynamic_cast<CShellChildFrame*>(w))
+            return screen;
+    return nullptr;
+}
+
+// Closes the chart's screen as the user does and waits until it is gone.
+inline void CloseScreen(ChartScreen& s)
+{
+    QPointer<CShellChildFrame> screen(ScreenHoldingChart(s.control->GetCtrlWindow()));
+    ASSERT_TRUE(screen);
+    screen->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen.isNull(); }, 10000)) << "the chart screen did not close";
 }
 
 } // namespace

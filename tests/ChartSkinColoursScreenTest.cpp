@@ -6,7 +6,13 @@
 #include "ChartConfigSupport.h"
 #include "ChartScreenSupport.h"
 
+#include "ChartTaskAllBar.h"
+#include "ChartTitleBar.h"
+#include "ChartToolBar.h"
+
 #include "ChartDataStore/ObjectIndex.h"
+#include "ChartHost/ChartCtrl.h"
+#include "ChartKernel/OutlookTLCtrl.h"
 #include "ChartDialogs/ConfigSubScreenIds.h"
 #include "ChartDialogs/PropertyBASE.h"
 #include "ChartKernel/ChartMessages.h"
@@ -14,7 +20,12 @@
 #include "pane/DrawBlock.h"
 #include "platform/MessageBox.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QImage>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTimer>
 
 // Named: the batched build compiles this file with the other chart screen tests.
 namespace chart_skin_colours {
@@ -187,3 +198,82 @@ TEST(ChartSkinColours, InPlaceAppliesKeepTheVolumePaneBelowThePrice)
 }
 
 } // namespace chart_skin_colours
+
+namespace chart_frame_skins {
+
+// The screen page's frame skins are the sample's "FrameSkins.inf": "진한색" chosen and
+// applied recolours every frame's title bar and the task bar's folders from that skin's keys.
+TEST(ChartFrameSkins, TheScreenPagesDarkFrameSkinRecoloursTheTitleAndTaskBars)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    auto* control = static_cast<CChartCtrl*>(s.chart);
+    CChartTaskAllBar* taskBar = control->GetTaskBar();
+    ASSERT_TRUE(taskBar && taskBar->FolderControl());
+    CChartTitleBar* title = nullptr;
+    for (QWidget* child : s.control->GetCtrlWindow()->findChildren<QWidget*>())
+        if (auto* bar = dynamic_cast<CChartTitleBar*>(child); bar && bar->isVisible())
+            title = bar;
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->GetSkin().normalStart, COLORREF(0xE0E0E0)) << "the default skin is not the first";
+
+    // "환경설정" of the tool bar's function strip opens the chart's settings.
+    CChartToolBar* toolBar = nullptr;
+    for (QWidget* child : s.control->GetCtrlWindow()->findChildren<QWidget*>())
+        if (auto* bar = dynamic_cast<CChartToolBar*>(child); bar && bar->isVisible())
+            toolBar = bar;
+    ASSERT_TRUE(toolBar);
+    while (toolBar->GetStripKind() != 0)
+        QTest::mouseClick(toolBar->GetStripButton(), Qt::LeftButton, {}, QPoint(5, 5));
+    QPushButton* settings = toolBar->GetStrip(0)->GetButton(1201);
+    ASSERT_TRUE(settings && settings->isVisible());
+    EXPECT_EQ(settings->toolTip(), QStringLiteral("환경설정"));
+    bool applied = false;
+    auto* answer = new QTimer(toolBar);
+    answer->setInterval(20);
+    QObject::connect(answer, &QTimer::timeout, answer, [answer, &applied] {
+        auto* frame = dynamic_cast<CConfigMainFrameDlg*>(QApplication::activeModalWidget());
+        CConfigMainDlg* main = frame ? frame->GetConfigMainDlg() : nullptr;
+        QTabBar* tabs = main ? main->GetTabCtrl() : nullptr;
+        if (!tabs)
+            return;
+        answer->deleteLater();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+        TStackedPageHelper* entry = main->GetPage(IDD_CONFIG_PAGE_SCREEN);
+        TStackedPage* page = entry ? entry->GetPage() : nullptr;
+        auto* skins = page ? qobject_cast<QComboBox*>(page->GetDlgItem(screen_page::IDC_FRAME_SKIN_LIST)) : nullptr;
+        auto* apply = page ? qobject_cast<QAbstractButton*>(page->GetDlgItem(screen_page::IDC_FRAME_APPLY)) : nullptr;
+        const int dark = skins ? skins->findText(QStringLiteral("진한색")) : -1;
+        if (skins && apply && dark > 0) {
+            skins->setFocus();
+            while (skins->currentIndex() < dark)
+                QTest::keyClick(skins, Qt::Key_Down);
+            QTest::mouseClick(apply, Qt::LeftButton, {}, QPoint(4, apply->height() / 2));
+            applied = true;
+        }
+        if (auto* ok = qobject_cast<QAbstractButton*>(main->GetDlgItem(IDC_CONFIG_OK)))
+            QTest::mouseClick(ok, Qt::LeftButton);
+        if (frame->isVisible())
+            frame->EndDialog(IDCANCEL);
+    });
+    answer->start();
+    QTest::mouseClick(settings, Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_TRUE(WaitUntil([&] { return applied && !QApplication::activeModalWidget(); }))
+        << "the settings offered no \"진한색\" frame skin";
+    EXPECT_TRUE(WaitUntil([&] { return title->GetSkin().normalStart == COLORREF(0x505050); }))
+        << "the title bar keeps its skin";
+    EXPECT_EQ(title->GetSkin().normalText, COLORREF(0xFFFFFF));
+    const COutlookTLCtrl* folders = taskBar->FolderControl();
+    EXPECT_EQ(folders->m_btnColors.normalTop, COLORREF(0x505050)) << "the task bar's folders keep their skin";
+    EXPECT_EQ(folders->m_crItemsBack, COLORREF(0x282828));
+    // The title's background is painted in the skin: a plain pixel of the unfocused bar's
+    // gradient lies between its two colours.
+    const QImage face = title->grab().toImage();
+    const QColor pixel(face.pixel(face.width() - 60, 2));
+    EXPECT_LE(pixel.red(), 0x58) << "the title is not painted dark";
+}
+
+} // namespace chart_frame_skins

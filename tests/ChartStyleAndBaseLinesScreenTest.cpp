@@ -62,7 +62,8 @@ int StyleRow(CChartStyleDlg& dialog, const QString& name)
 } // namespace
 
 // The user opens "차트템플릿" from the chart's menu, saves the candle chart as a user style,
-// turns the chart into Renko and applies the saved style: the chart is a candle chart again.
+// turns the chart into Renko and applies the saved style: the chart is a candle chart again,
+// showing all of its bars.
 TEST(ChartStyleScreen, AStyleSavedFromTheChartsMenuGivesARenkoChartItsCandlesBack)
 {
     using namespace chart_style;
@@ -106,6 +107,9 @@ TEST(ChartStyleScreen, AStyleSavedFromTheChartsMenuGivesARenkoChartItsCandlesBac
     QTest::mouseClick(StyleItem<QPushButton>(dialog, IDC_STYLE_APPLY), Qt::LeftButton);
     EXPECT_EQ(s.pane->GetObjPriceType(), 0);
     EXPECT_EQ(s.pane->IsAnalysisChart(), 0);
+    // Back from the special chart, every price bar is in view.
+    EXPECT_EQ(s.pane->GetPacketViewSize(), s.pane->GetPacketSize(ENPacketMemoryType(0)));
+    EXPECT_EQ(s.pane->IsFullSizeStatus(), 1);
 }
 
 // The screen's "환경설정" button, "기준선설정": the base lines alone, in the solo configuration.

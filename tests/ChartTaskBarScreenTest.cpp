@@ -4,13 +4,16 @@
 // in a pane of its own. A drop beside the chart adds nothing. The same from the screen's own
 // task bar: its indicator folder opened with a click, MACD dragged from it onto the chart.
 // The task bar's top: the open folder's page under the search box, and the result list that
-// the detail button beside it opens.
+// the detail button beside it opens. The time-zone folder names the picked zone in the frame's
+// title bar.
 #include "ChartScreenSupport.h"
 #include "SampleRunSupport.h"
 #include "SampleScreens.h"
 #include "TaskIndicaNames.h"
 #include "TaskSubItems.h"
+#include "TaskSubZones.h"
 
+#include "ChartManager.h"
 #include "ChartTaskAllBar.h"
 
 #include "ChartHost/ChartCtrl.h"
@@ -23,6 +26,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -392,3 +396,142 @@ TEST(ChartTaskBar, InterestGroupsWithoutItemsShowOnce)
     QTest::qWait(100);
     EXPECT_EQ(groups(), QStringLiteral("관심종목,Banks"));
 }
+
+// The time-zone folder: a zone picked on the page is named in the focused frame's title bar,
+// and a day chart keeps its bars' dates (only intraday times move between zones).
+TEST(ChartTaskBar, TheTimeZoneFolderNamesThePickedZoneAndLeavesADayChartsDates)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    auto* chart = static_cast<CChartCtrl*>(s.chart);
+    const int frameId = s.chart->GetCurrentChartID();
+    ASSERT_EQ(s.chart->GetChartCommInfoByID(frameId).nPeriodType, 4);
+    const auto first = [&] { return s.chart->GetStartDateTime(frameId, 0, 0); };
+    const double own = first();
+    ASSERT_NE(own, DBL_MAX);
+    auto* frame = dynamic_cast<CChartManager*>(chart->GetChartManger(frameId));
+    ASSERT_TRUE(frame && frame->GetTitleBar());
+
+    CChartTaskAllBar* bar = chart->GetTaskBar();
+    ASSERT_TRUE(bar);
+    ASSERT_TRUE(WaitUntil([&] { return bar->isVisible() && bar->width() > 20; }));
+    COutlookTLCtrl* folders = bar->FolderControl();
+    const int folder = int(bar->GetTaskFolderList().indexOf(9));
+    ASSERT_GE(folder, 0) << "the task bar has no time-zone folder";
+    folders->RecalcLayout();
+    QTest::mouseClick(folders, Qt::LeftButton, {}, folders->GetFolder(folder)->m_rcButton.ToQRect().center());
+    ASSERT_TRUE(WaitUntil([&] { return bar->GetCurFolderKind() == 9; }));
+    auto* page = dynamic_cast<CTaskSubGMT*>(bar->PageOf(9));
+    ASSERT_TRUE(page);
+    QListWidget* list = page->List();
+    ASSERT_TRUE(WaitUntil([&] { return list->count() > 0 && list->isVisible(); }));
+    // The sample's zones, then the exchange's own.
+    ASSERT_EQ(list->item(list->count() - 1)->text(), QStringLiteral("거래소 GMT 시간대"));
+    for (const QString& name : {QStringLiteral("뉴욕"), QStringLiteral("서울"), QStringLiteral("거래소 GMT 시간대")}) {
+        SCOPED_TRACE(name.toStdString());
+        const QList<QListWidgetItem*> rows = list->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(rows.size(), 1);
+        list->scrollToItem(rows.first());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(rows.first()).center());
+        // The exchange's row has no entry in the file, so no zone name.
+        const QString shown = name == QStringLiteral("거래소 GMT 시간대") ? QString() : name;
+        EXPECT_TRUE(WaitUntil([&] { return frame->GetTitleBar()->GetMainGMTBaseName() == shown; }))
+            << frame->GetTitleBar()->GetMainGMTBaseName().toStdString();
+        EXPECT_EQ(first(), own);
+    }
+}
+
+namespace {
+
+// The trader drags the task bar's inner edge: while the button is held an inverted strip
+// on the chart control shows where the edge goes; on release the strip goes and the control
+// lays the bar out at its new width, the frames beside it.
+TEST(ChartTaskBar, TheSplitterDragShowsItsTrackerAndTheBarKeepsTheNewWidth)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    auto* control = static_cast<CChartCtrl*>(s.chart);
+    CChartTaskAllBar* bar = control->GetTaskBar();
+    ASSERT_TRUE(bar);
+    ASSERT_TRUE(WaitUntil([&] { return bar->isVisible() && bar->width() > 60; }));
+    const auto send = [bar](QEvent::Type type, const QPoint& at, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, QPointF(at), QPointF(bar->mapToGlobal(at)), Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(bar, &event);
+    };
+    const int before = bar->width();
+    const QRect splitter = bar->SplitterRect();
+    const bool left = bar->m_nSide == 0;
+    const QPoint grip = splitter.center();
+    send(QEvent::MouseButtonPress, grip, Qt::LeftButton);
+    QWidget* host = bar->parentWidget();
+    ASSERT_TRUE(host);
+    EXPECT_EQ(bar->TrackerRect(), QRect(bar->mapTo(host, splitter.topLeft()), splitter.size()));
+    // Wider by 40 pixels: away from the charts.
+    const QPoint to = grip + QPoint(left ? 40 : -40, 0);
+    send(QEvent::MouseMove, to, Qt::LeftButton);
+    const QRect tracker = bar->TrackerRect();
+    ASSERT_FALSE(tracker.isEmpty()) << "no tracker while the edge is dragged";
+    EXPECT_EQ(tracker.width(), 5);
+    EXPECT_EQ(tracker.height(), splitter.height());
+    EXPECT_NEAR(tracker.right(), bar->mapTo(host, to).x() + (left ? bar->width() - grip.x() : 0) - 1, 1);
+    send(QEvent::MouseButtonRelease, to, Qt::NoButton);
+    EXPECT_TRUE(bar->TrackerRect().isEmpty()) << "the tracker stays after the release";
+    // The control keeps the bar's width and lays it out one pixel over its own edge.
+    ASSERT_TRUE(WaitUntil([&] { return std::abs(control->GetTaskBarSize() - bar->width()) <= 1 && bar->width() > before; }))
+        << "the control kept " << control->GetTaskBarSize() << " for a bar of " << bar->width();
+    EXPECT_NEAR(bar->width(), before + 40, 2);
+    // The chart frames stand beside the wider bar, not under it.
+    const QRect barOnHost(bar->mapTo(host, QPoint(0, 0)), bar->size());
+    const QRect chartOnHost(s.widget->mapTo(host, QPoint(0, 0)), s.widget->size());
+    EXPECT_FALSE(barOnHost.intersects(chartOnHost)) << "the bar covers the chart";
+}
+
+} // namespace
+
+namespace {
+
+// The trader types into the task bar's search box: the list under it offers MACD; a click
+// on the row opens the indicator folder with MACD selected in its category, and a double
+// click puts MACD on the chart in a pane of its own.
+TEST(ChartTaskBar, ASearchRowClickedShowsTheIndicatorInItsFolderAndADoubleClickAddsIt)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    CChartTaskAllBar* bar = static_cast<CChartCtrl*>(s.chart)->GetTaskBar();
+    ASSERT_TRUE(bar);
+    ASSERT_TRUE(WaitUntil([&] { return bar->isVisible() && bar->width() > 20 && bar->isEnabled(); }, 15000));
+    QTest::keyClicks(bar->SearchEdit(), QStringLiteral("macd"));
+    QListWidget* list = bar->ResultList();
+    ASSERT_TRUE(WaitUntil([&] { return list->isVisible() && list->count() > 0; }));
+    const QList<QListWidgetItem*> rows = list->findItems(QStringLiteral("MACD"), Qt::MatchExactly);
+    ASSERT_EQ(rows.size(), 1) << "MACD is not offered";
+    list->scrollToItem(rows[0]);
+    const QPoint at = list->visualItemRect(rows[0]).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    auto* page = static_cast<CTaskIndicaNames*>(bar->PageOf(1));
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(WaitUntil([&] { return bar->GetCurFolderKind() == 1 && page->isVisible(); })) << "the folder did not open";
+    QTreeWidgetItem* selected = page->Tree()->currentItem();
+    ASSERT_TRUE(selected);
+    EXPECT_EQ(selected->text(0), QStringLiteral("MACD"));
+    ASSERT_TRUE(selected->parent());
+    EXPECT_EQ(selected->parent()->text(0), QStringLiteral("모멘텀지표"));
+    EXPECT_TRUE(selected->parent()->isExpanded());
+
+    const int panes = s.pane->GetBlockCount();
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_TRUE(WaitUntil([&] { return s.pane->GetBlockCount() == panes + 1; })) << "MACD got no pane";
+    int block = -1, position = -1;
+    EXPECT_GE(s.pane->FindFmChartObj(QStringLiteral("MACD"), block, position), 0);
+}
+
+} // namespace

@@ -4,6 +4,7 @@
 // picture after a zoom, a scroll and a comparison, and the task bar's chart-type marks follow
 // a kind change.
 #include "ChartScreenSupport.h"
+#include "DesktopOpener.h"
 #include "SampleScreenCharts.h"
 
 #include "ChartDialogs/DataWizardDlg.h"
@@ -13,9 +14,14 @@
 #include "ChartDialogs/ToolKinds.h"
 #include "ChartHost/ChartCtrl.h"
 #include "ChartHost/ChartHostTypes.h"
+#include "ChartHost/MsgChecktoday.h"
 #include "ChartKernel/ChartMessages.h"
+#include "ChartWidgets/OddColorListCtrl.h"
+#include "platform/CodePage.h"
 #include "ChartKernel/ChartPaths.h"
 #include "ChartKernel/EventHistoryInfo.h"
+#include "ChartDialogs/EventObserveDlg.h"
+#include "ChartDialogs/EventObserveIds.h"
 #include "ChartKernel/PacketMemory.h"
 #include "ChartPaint/BasicBlock.h"
 #include "ChartPaint/BlockChain.h"
@@ -26,11 +32,13 @@
 #include "ChartTaskAllBar.h"
 #include "ChartManager.h"
 #include "ChartDialogs/DataTraceDlg.h"
+#include "ChartScrollBar.h"
 #include "ChartTitleBar.h"
 #include "ChartHost/ToolBarBase.h"
 #include "ChildView.h"
 #include "UserToolLists.h"
 #include "UserToolWizardDlg.h"
+#include "platform/MessageBox.h"
 #include "platform/Paths.h"
 #include "platform/Profile.h"
 
@@ -39,13 +47,17 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QSlider>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
+#include <QDropEvent>
+#include <QUrl>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScrollBar>
@@ -127,6 +139,33 @@ private:
     QPointer<QWidget> m_settling;
     QElapsedTimer m_shown;
 };
+
+// The row of that text picked in the menu the screen's button opens; false when the menu
+// has no such row (the menu is closed then).
+bool PickMenuRow(QWidget* button, const QString& text)
+{
+    bool picked = false;
+    std::function<void(int)> look;
+    look = [&](int tries) {
+        QTimer::singleShot(20, [&, tries] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) {
+                if (tries > 0)
+                    look(tries - 1);
+                return;
+            }
+            for (QAction* a : menu->actions())
+                if (a->text() == text) {
+                    menu->setActiveAction(a);
+                    picked = true;
+                }
+            QTest::keyClick(menu, picked ? Qt::Key_Return : Qt::Key_Escape);
+        });
+    };
+    look(250);
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(20, 12));
+    return picked;
+}
 
 // The visible top-level windows, to see which one a command opened.
 QSet<QWidget*> ShownWindows()
@@ -497,34 +536,6 @@ struct MenuRow {
     const char* dialog = nullptr; // the title of the dialog a Modal row opens
 };
 
-// A desktop opener of the test's own first on the PATH, noting each file it is asked to open.
-class NotingOpener {
-public:
-    NotingOpener() : m_path(qgetenv("PATH"))
-    {
-        QFile opener(m_folder.filePath(QStringLiteral("xdg-open")));
-        if (!opener.open(QIODevice::WriteOnly))
-            return;
-        opener.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$1\" >> '%1'\n").arg(Noted()).toUtf8());
-        opener.close();
-        opener.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        qputenv("PATH", m_folder.path().toLocal8Bit() + ':' + m_path);
-    }
-    ~NotingOpener() { qputenv("PATH", m_path); }
-    QString Noted() const { return m_folder.filePath(QStringLiteral("opened.txt")); }
-    QStringList Opened() const
-    {
-        QFile noted(Noted());
-        if (!noted.open(QIODevice::ReadOnly))
-            return {};
-        return QString::fromUtf8(noted.readAll()).split(u'\n', Qt::SkipEmptyParts);
-    }
-
-private:
-    QTemporaryDir m_folder;
-    QByteArray m_path;
-};
-
 TEST(ChartWindow, EveryRowOfTheChartMenuDoesWhatItNames)
 {
     SampleTerminal terminal;
@@ -533,9 +544,10 @@ TEST(ChartWindow, EveryRowOfTheChartMenuDoesWhatItNames)
     if (HasFatalFailure())
         return;
     const int frame = s.chart->GetChartID(0);
+    // The written files are opened with a noting opener, not the desktop's programs.
+    const NotingDesktopOpener opener;
     ModalAnswers answers;
     QTemporaryDir out;
-    const NotingOpener opener;
     const QString saveFolder = ResolvePath(GetPath_Local_Save(s.chart->GetPathChtUser(), QStringLiteral("0501")));
     const MenuRow rows[] = {
         {32899, "기본차트", Change::Modal, 0, false, "경고"},
@@ -656,10 +668,12 @@ TEST(ChartWindow, EveryRowOfTheChartMenuDoesWhatItNames)
     }
 }
 
-// "데이터불러오기 > Excel" on the chart's menu: the user picks a comma-separated file of
-// daily bars (the sample's own, copied under another name) and the chart shows its bars in
-// place of the double's: as many as the file has rows, the newest close the file's last.
-TEST(ChartWindow, TheExcelImportRowPutsTheChosenFilesBarsInTheChart)
+// "데이터불러오기 > Excel", "> Text" and "> 클립보드" on the chart's menu: the user picks a
+// file of daily bars (the sample's own, comma-separated, and the same bars but the newest
+// three tab-separated) or copied the bars (but the newest five) from another program, and
+// the chart shows those bars in place of what it showed: as many as there are rows, the
+// newest close the last row's. What the user copied stays on the clipboard.
+TEST(ChartWindow, TheImportRowsPutTheChosenBarsInTheChart)
 {
     SampleTerminal terminal;
     ChartScreen s;
@@ -668,21 +682,161 @@ TEST(ChartWindow, TheExcelImportRowPutsTheChosenFilesBarsInTheChart)
         return;
     const int frame = s.chart->GetChartID(0);
     QTemporaryDir out;
-    const QString table = out.filePath(QStringLiteral("mydaily.csv"));
+    QFile read(RootFile(QStringLiteral("sample/Data/ChartSamples/Sample_Daily.csv")));
+    ASSERT_TRUE(read.open(QIODevice::ReadOnly));
+    const QList<QByteArray> sample = read.readAll().trimmed().split('\n');
+    ASSERT_GT(sample.size(), 5);
+    const struct {
+        int id;
+        const char* text;
+        const char* file;
+        char separator;
+        int leftOut; // the newest rows the file does not have
+    } rows[] = {{32922, "Excel", "mydaily.csv", ',', 0},
+                {32921, "Text", "mydaily.txt", '\t', 3},
+                {32920, "클립보드", nullptr, '\t', 5}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.id);
+        const QList<QByteArray> lines = sample.mid(0, sample.size() - row.leftOut);
+        QByteArray bytes;
+        for (const QByteArray& line : lines)
+            bytes += QByteArray(line.trimmed()).replace(',', row.separator) + "\r\n";
+        const QString table = row.file ? out.filePath(QString::fromLatin1(row.file)) : QString();
+        // Copied text carries its titles as text (the file's are in the local code page).
+        const QString copied = QStringLiteral("일시\t시가\t고가\t저가\t종가\t거래량\r\n")
+                               + QString::fromLatin1(bytes.mid(bytes.indexOf('\n') + 1));
+        if (row.file) {
+            QFile write(table);
+            ASSERT_TRUE(write.open(QIODevice::WriteOnly));
+            write.write(bytes);
+        } else {
+            QApplication::clipboard()->setText(copied);
+        }
+        const int bars = int(lines.size()) - 1;
+        const double lastClose = lines.last().trimmed().split(',').value(4).toDouble();
+        ASSERT_GT(lastClose, 0.0);
+        ASSERT_NE(s.chart->GetPacketTotSize(frame), bars) << "the chart's bars look like the file's";
+
+        ModalAnswers answers;
+        answers.file = table;
+        // The import wizard shows the file's first lines; the user takes the basic columns
+        // (date, open, high, low, close, volume), oldest first as the file has them, and
+        // confirms.
+        bool wizard = false;
+        answers.special = [&](QWidget* modal) {
+            auto* dialog = dynamic_cast<CDataWizardDlg*>(modal);
+            if (!dialog)
+                return false;
+            if (!wizard) {
+                wizard = true;
+                QTest::mouseClick(dialog->Button(data_wizard::IDC_WIZARD_BASIC), Qt::LeftButton);
+                if (QAbstractButton* newest = dialog->Button(data_wizard::IDC_WIZARD_RECENT_ON_TOP);
+                    newest && newest->isChecked())
+                    QTest::mouseClick(newest, Qt::LeftButton);
+                QTest::mouseClick(dialog->Button(data_wizard::IDC_WIZARD_OK), Qt::LeftButton);
+            }
+            return true;
+        };
+        QString text;
+        ASSERT_TRUE(PickMenuRow(s, row.id, text)) << text.toStdString();
+        EXPECT_EQ(text, QString::fromUtf8(row.text));
+        CPacketMemory* prices = s.pane->GetPacket(ENPacketMemoryType(0));
+        ASSERT_TRUE(prices);
+        EXPECT_TRUE(WaitUntil([&] { return prices->GetPacketSize() == bars; }))
+            << prices->GetPacketSize() << " bars after " << answers.seen.join(',').toStdString();
+        ASSERT_EQ(prices->GetPacketSize(), bars);
+        EXPECT_EQ(prices->GetBasic(bars - 1).dClose, lastClose);
+        EXPECT_EQ(s.pane->GetPacketTotSize(), bars);
+        EXPECT_TRUE(wizard) << "no import wizard";
+        if (!row.file)
+            EXPECT_EQ(QApplication::clipboard()->text(), copied);
+    }
+}
+
+// "데이터저장" on the chart's menu: the user names the file without an extension; each row
+// writes its kind under its own extension (a title line and one line a bar, separated by
+// commas or tabs, or an html page with the chart's picture beside it) and opens it with
+// the desktop's program; "클립보드" puts the tab-separated lines on the clipboard.
+TEST(ChartWindow, TheDataSaveRowsWriteTheirKindsAndOpenThem)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    const int bars = s.chart->GetPacketTotSize(s.chart->GetChartID(0));
+    ASSERT_GT(bars, 0);
+    const NotingDesktopOpener opener;
+    QTemporaryDir out;
+    ModalAnswers answers;
+    // The bar lines of a text: the title line and one a bar, each with that separator.
+    const auto barLines = [](const QByteArray& text, char separator) {
+        const QList<QByteArray> lines = text.trimmed().split('\n');
+        for (const QByteArray& line : lines)
+            if (!line.contains(separator))
+                return -1;
+        return int(lines.size()) - 1;
+    };
+    const struct {
+        int id;
+        const char* extension;
+        char separator; // 0 for the html page
+    } rows[] = {{32918, "csv", ','}, {32917, "txt", '\t'}, {32919, "html", 0}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.extension);
+        answers.file = out.filePath(QStringLiteral("bars-%1").arg(row.id));
+        const QString written = answers.file + QLatin1Char('.') + QLatin1String(row.extension);
+        QString text;
+        ASSERT_TRUE(PickMenuRow(s, row.id, text)) << text.toStdString();
+        ASSERT_TRUE(WaitUntil([&] { return QFileInfo(written).size() > 0; }))
+            << "no " << written.toStdString() << ": " << QDir(out.path()).entryList(QDir::Files).join(',').toStdString();
+        QFile file(written);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        if (row.separator) {
+            EXPECT_EQ(barLines(bytes, row.separator), bars);
+        } else {
+            const QString picture = answers.file + QStringLiteral(".jpg");
+            EXPECT_TRUE(bytes.contains("<table"));
+            EXPECT_TRUE(bytes.contains(QFileInfo(picture).fileName().toUtf8()));
+            EXPECT_FALSE(QImage(picture).isNull()) << "no chart picture beside the page";
+        }
+        EXPECT_TRUE(WaitUntil([&] { return opener.Opened().contains(written); })) << opener.Opened().join(',').toStdString();
+    }
+    QApplication::clipboard()->clear();
+    QString text;
+    ASSERT_TRUE(PickMenuRow(s, 32916, text)) << text.toStdString();
+    ASSERT_TRUE(WaitUntil([] { return !QApplication::clipboard()->text().isEmpty(); })) << "nothing on the clipboard";
+    EXPECT_EQ(barLines(QApplication::clipboard()->text().toUtf8(), '\t'), bars);
+}
+
+// A file of daily bars dragged from the desktop's file manager onto the chart: the user
+// confirms the drop from another program, takes the basic columns in the import wizard,
+// and the chart shows the file's bars.
+TEST(ChartWindow, ADataFileDroppedOnTheChartPutsItsBarsInTheChart)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    const int frame = s.chart->GetChartID(0);
+    QTemporaryDir out;
+    const QString table = out.filePath(QStringLiteral("dropped.csv"));
     ASSERT_TRUE(QFile::copy(RootFile(QStringLiteral("sample/Data/ChartSamples/Sample_Daily.csv")), table));
     QFile read(table);
     ASSERT_TRUE(read.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = read.readAll().trimmed().split('\n');
-    ASSERT_GT(lines.size(), 2);
     const int rows = int(lines.size()) - 1;
     const double lastClose = lines.last().trimmed().split(',').value(4).toDouble();
-    ASSERT_GT(lastClose, 0.0);
     ASSERT_NE(s.chart->GetPacketTotSize(frame), rows) << "the double's bars look like the file's";
 
+    QStringList asked;
+    const MessageBoxHook previous = SetMessageBoxHook([&asked](QWidget*, const QString& text, const QString&, UINT) {
+        asked << text;
+        return IDOK;
+    });
     ModalAnswers answers;
-    answers.file = table;
-    // The import wizard shows the file's first lines; the user takes the basic columns
-    // (date, open, high, low, close, volume), oldest first as the file has them, and confirms.
     bool wizard = false;
     answers.special = [&](QWidget* modal) {
         auto* dialog = dynamic_cast<CDataWizardDlg*>(modal);
@@ -697,16 +851,24 @@ TEST(ChartWindow, TheExcelImportRowPutsTheChosenFilesBarsInTheChart)
         }
         return true;
     };
-    QString text;
-    ASSERT_TRUE(PickMenuRow(s, 32922, text)) << text.toStdString();
-    EXPECT_EQ(text, QStringLiteral("Excel"));
+    // What a file manager hands over: the file's address, no text.
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(table)});
+    const QPointF at(s.widget->width() / 2, s.widget->height() / 2);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(s.widget, &enter);
+    EXPECT_TRUE(enter.isAccepted()) << "the chart refuses the file";
+    QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(s.widget, &drop);
+    SetMessageBoxHook(previous);
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_EQ(asked, QStringList{QStringLiteral("다른 프로그램에서 Drag&Drop을 실행했습니다.계속 진행 하시겠습니까?")});
     CPacketMemory* prices = s.pane->GetPacket(ENPacketMemoryType(0));
     ASSERT_TRUE(prices);
     EXPECT_TRUE(WaitUntil([&] { return prices->GetPacketSize() == rows; }))
         << prices->GetPacketSize() << " bars after " << answers.seen.join(',').toStdString();
     ASSERT_EQ(prices->GetPacketSize(), rows);
     EXPECT_EQ(prices->GetBasic(rows - 1).dClose, lastClose);
-    EXPECT_EQ(s.pane->GetPacketTotSize(), rows);
     EXPECT_TRUE(wizard) << "no import wizard";
 }
 
@@ -817,29 +979,7 @@ TEST(ChartWindow, TheSettingsMenuShowsAndHidesTheEventBar)
         return;
     CCtrlBase* button = s.control->GetFormCtrl()->FindControl(QStringLiteral("settingsMenu"));
     ASSERT_TRUE(button && button->GetCtrlWindow());
-    const auto pick = [&](const QString& text) {
-        bool picked = false;
-        std::function<void(int)> look;
-        look = [&](int tries) {
-            QTimer::singleShot(20, [&, tries] {
-                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-                if (!menu) {
-                    if (tries > 0)
-                        look(tries - 1);
-                    return;
-                }
-                for (QAction* a : menu->actions())
-                    if (a->text() == text) {
-                        menu->setActiveAction(a);
-                        picked = true;
-                    }
-                QTest::keyClick(menu, picked ? Qt::Key_Return : Qt::Key_Escape);
-            });
-        };
-        look(250);
-        QTest::mouseClick(button->GetCtrlWindow(), Qt::LeftButton, {}, QPoint(20, 12));
-        return picked;
-    };
+    const auto pick = [&](const QString& text) { return PickMenuRow(button->GetCtrlWindow(), text); };
     auto* control = static_cast<CChartCtrl*>(s.chart);
     ASSERT_EQ(control->IsShowEventBar(), 0);
     ASSERT_TRUE(pick(QStringLiteral("이벤트바보기"))) << "the settings menu offers no event bar";
@@ -854,6 +994,107 @@ TEST(ChartWindow, TheSettingsMenuShowsAndHidesTheEventBar)
     EXPECT_TRUE(WaitUntil([&] { return control->IsShowEventBar() == 0; }));
     EXPECT_TRUE(WaitUntil([&] { return !control->GetEventBar()->isVisible(); }));
     EXPECT_GT(control->GetOnlyChartRect().bottom, frames.bottom) << "the frames did not take the bar's room back";
+}
+
+// The event bar's "저장": the trader shows the bar from the settings menu, the chart lists
+// two notices, and the bar saves them newest first as a spreadsheet file (the content's
+// commas dropped) in the Korean code page and opens it with the desktop's program.
+TEST(ChartWindow, TheEventBarsSaveWritesItsRowsAndOpensTheFile)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    CCtrlBase* button = s.control->GetFormCtrl()->FindControl(QStringLiteral("settingsMenu"));
+    ASSERT_TRUE(button && button->GetCtrlWindow());
+    auto* control = static_cast<CChartCtrl*>(s.chart);
+    ASSERT_TRUE(PickMenuRow(button->GetCtrlWindow(), QStringLiteral("이벤트바보기")));
+    ASSERT_TRUE(WaitUntil([&] { return control->GetEventBar() && control->GetEventBar()->isVisible(); }));
+    CChartEventBar* bar = control->GetEventBar();
+    // The notices as the chart's panes hand them to the control.
+    for (const QString& notice : {QStringLiteral("09:00@가격, 거래량 돌파"), QStringLiteral("09:05@이평 교차@7")})
+        SendMessage(s.chart->GetChartHandle(), WM_CHART_OBS_EVENT, 5, LPARAM(notice.utf16()));
+    ASSERT_EQ(bar->GetList()->GetItemCount(), 2);
+
+    // A desktop opener of our own on the PATH that notes what it was asked to open.
+    QTemporaryDir folder;
+    const QString noted = folder.filePath(QStringLiteral("opened.txt"));
+    QFile opener(folder.filePath(QStringLiteral("xdg-open")));
+    ASSERT_TRUE(opener.open(QIODevice::WriteOnly));
+    opener.write(QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1'\n").arg(noted).toUtf8());
+    opener.close();
+    opener.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", folder.path().toLocal8Bit() + ':' + path);
+
+    const QString saved = folder.filePath(QStringLiteral("events.csv"));
+    {
+        ModalAnswers answers;
+        answers.file = saved;
+        QTest::mouseClick(bar->GetButton(event_bar::IDC_SAVE), Qt::LeftButton);
+    }
+    const bool opened = WaitUntil([&] { return QFile::exists(noted); }, 5000);
+    qputenv("PATH", path);
+    QFile file(saved);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "the list was not saved";
+    EXPECT_EQ(FromAnsi(file.readAll()), QStringLiteral("09:05,이평 교차\r\n09:00,가격 거래량 돌파\r\n"));
+    ASSERT_TRUE(opened) << "the saved file was not opened";
+    QFile note(noted);
+    ASSERT_TRUE(note.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QFileInfo(QString::fromUtf8(note.readAll())).canonicalFilePath(), QFileInfo(saved).canonicalFilePath());
+    // The list stays as it was.
+    EXPECT_EQ(bar->GetList()->GetItemCount(), 2);
+}
+
+// The event bar's "설정": the rule dialog opens over the control's frames, named as their
+// titles, with the rules the chart watches now.
+TEST(ChartWindow, TheEventBarsSettingOpensTheRuleDialogOverTheChartsRules)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    CCtrlBase* button = s.control->GetFormCtrl()->FindControl(QStringLiteral("settingsMenu"));
+    ASSERT_TRUE(button && button->GetCtrlWindow());
+    auto* control = static_cast<CChartCtrl*>(s.chart);
+    ASSERT_TRUE(PickMenuRow(button->GetCtrlWindow(), QStringLiteral("이벤트바보기")));
+    ASSERT_TRUE(WaitUntil([&] { return control->GetEventBar() && control->GetEventBar()->isVisible(); }));
+    // One price rule on the chart, as the rule dialog's OK hands it to the control.
+    tagEventHistoryCate rules;
+    rules.nEventOrder = 0;
+    tagEventHistoryInfo rule;
+    rule.nChartIndex = 0;
+    rule.nEventKind = 52;
+    rule.dCommonValue1 = s.chart->GetUserPrcValue(s.chart->GetChartID(0), PDT_CLOSE, 0, 1) + 1.0;
+    rules.arEventHistory.append(rule);
+    SendMessage(s.chart->GetChartHandle(), WM_CHART_OBS_EVENT, 4, LPARAM(&rules));
+
+    int frames = -1, watched = -1;
+    QString name;
+    {
+        ModalAnswers answers;
+        answers.special = [&](QWidget* modal) {
+            auto* dialog = dynamic_cast<CEventObserveDlg*>(modal);
+            if (!dialog)
+                return false;
+            frames = dialog->GetChartFrameCount();
+            name = dialog->GetChartFrameName(0);
+            watched = dialog->GetEventHistorySize(0);
+            // Only "닫기" (or "확인") ends the rule dialog.
+            if (QWidget* exit = dialog->GetDlgItem(event_observe::IDC_OBS_EXIT))
+                QTest::mouseClick(exit, Qt::LeftButton);
+            return true;
+        };
+        QTest::mouseClick(control->GetEventBar()->GetButton(event_bar::IDC_SETTING), Qt::LeftButton);
+        ASSERT_FALSE(answers.seen.isEmpty()) << "\"설정\" opened no dialog";
+    }
+    EXPECT_EQ(frames, 1) << "the dialog is not over the control's frames";
+    ChartFrame* frame = control->GetChartManger(s.chart->GetChartID(0));
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(name, frame->GetChartTitle());
+    EXPECT_EQ(watched, 1);
 }
 
 // The function strip's "이평박스" steps the price box along the moving average's lines and
@@ -997,6 +1238,10 @@ TEST(ChartWindow, AComparedItemWithADayTheMainItemLacksRealignsTheAxis)
     EXPECT_EQ(c->GetPacketTotSize(frame), total + 1) << "the axis did not take the compared item's day";
     EXPECT_EQ(c->GetEndDateTime(frame, 0, 0), bar.dDateTime);
     EXPECT_EQ(c->GetEndDateTime(frame, 0, 1), bar.dDateTime) << "the view does not end at the newest day";
+    // The zoom slider of the frame's scroll bar runs to the realigned axis' last bar.
+    auto* manager = dynamic_cast<CChartManager*>(static_cast<CChartCtrl*>(c)->GetChartManger(frame));
+    ASSERT_TRUE(manager && manager->GetScrollBar());
+    EXPECT_EQ(manager->GetScrollBar()->GetSlider()->maximum(), total);
     s.control->GetCtrlWindow()->window()->grab().save(QDir::tempPath() + QStringLiteral("/chart-window-realigned.png"));
 }
 
@@ -1044,6 +1289,28 @@ TEST(ChartWindow, TheTaskBarsChartTypeMarksFollowAKindChange)
     EXPECT_FALSE(marked(0));
     EXPECT_EQ(s.chart->SetObjPriceType(frame, 0), 1);
     EXPECT_TRUE(marked(0));
+
+    // The chart menu's "기본차트", confirmed, resets a close-line chart to the built-in
+    // candles: the marks follow the reset as well.
+    ApplyEditedSetting(s, [&](CProperty_BASE& p) { p.m_price.m_priceOption1 = 1; });
+    ASSERT_TRUE(WaitUntil([&] { return int(s.pane->GetPriceKind()) == 1; }));
+    ASSERT_TRUE(marked(1));
+    ModalAnswers answers;
+    answers.special = [](QWidget* modal) {
+        auto* confirm = dynamic_cast<CMsgChecktoday*>(modal);
+        if (!confirm)
+            return false;
+        for (QPushButton* push : confirm->findChildren<QPushButton*>())
+            if (push->text() == QStringLiteral("확인"))
+                push->click();
+        return true;
+    };
+    QString text;
+    ASSERT_TRUE(PickMenuRow(s, 32899, text)) << text.toStdString();
+    ASSERT_TRUE(WaitUntil([&] { return int(s.pane->GetPriceKind()) == 0; }))
+        << int(s.pane->GetPriceKind()) << " after " << answers.seen.join(u',').toStdString();
+    EXPECT_TRUE(marked(0));
+    EXPECT_FALSE(marked(1));
 }
 
 } // namespace
@@ -1174,6 +1441,60 @@ TEST(ChartWindow, TheToolBarsButtonsArmTheirToolsAndDeleteTheDrawings)
     ASSERT_TRUE(WaitUntil([&] { return s.pane->GetANALToolCount() > 0; })) << "no line drawn";
     deleteAll->click();
     EXPECT_TRUE(WaitUntil([&] { return s.pane->GetANALToolCount() == 0; })) << "the drawings stay";
+}
+
+// The tool bar's function strip ("기능툴바", picked with the strip switch): each option
+// button turns its option on in the chart and, pressed again, off.
+TEST(ChartWindow, TheFunctionStripsButtonsTurnTheirChartOptionsOnAndOffAgain)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    QWidget* control = s.control->GetCtrlWindow();
+    QPushButton* switcher = nullptr;
+    ASSERT_TRUE(WaitUntil([&] {
+        for (QPushButton* button : control->findChildren<QPushButton*>())
+            if (button->accessibleName() == QStringLiteral("추세선툴바") && button->isVisible())
+                switcher = button;
+        return switcher != nullptr;
+    })) << "no strip switch on the tool bar";
+    CToolBarBase* strip = nullptr;
+    for (int press = 0; press < 3 && !strip; ++press) {
+        switcher->click();
+        for (QWidget* child : control->findChildren<QWidget*>())
+            if (auto* found = dynamic_cast<CToolBarBase*>(child);
+                found && found->GetToolBarKindType() == 0 && found->isVisible() && found->GetBtnListSize() > 0)
+                strip = found;
+    }
+    ASSERT_TRUE(strip) << "the switch never shows the function strip";
+    EXPECT_EQ(switcher->accessibleName(), QStringLiteral("기능툴바"));
+    struct Row {
+        int tool;
+        std::function<int()> state;
+    };
+    CBasicBlock* pane = s.pane;
+    const Row rows[] = {
+        {114, [pane] { return pane->IsPriceTopMost(); }},
+        {115, [pane] { return pane->IsPriceDependYScale(); }},
+        {116, [pane] { return pane->IsBlockOverlap(); }},
+        {117, [pane] { return pane->IsShowPriceMaxMin(); }},
+        {118, [pane] { return pane->IsShowPriceMaxMinLine(); }},
+        {119, [pane] { return pane->IsShowPriceUpperLower(); }},
+        {134, [pane] { return pane->IsShowXLayer(); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.tool);
+        QPushButton* button = strip->GetButton(1100 + row.tool);
+        ASSERT_TRUE(button) << "not on the strip";
+        const int before = row.state();
+        ASSERT_TRUE(before == 0 || before == 1) << before;
+        button->click();
+        EXPECT_TRUE(WaitUntil([&] { return row.state() == 1 - before; }, 3000)) << row.state();
+        button->click();
+        EXPECT_TRUE(WaitUntil([&] { return row.state() == before; }, 3000)) << row.state();
+    }
 }
 
 } // namespace

@@ -4,7 +4,10 @@
 #include "ChartScreenSupport.h"
 #include "SampleRunSupport.h"
 
+#include "ChartTabBar.h"
+
 #include "ChartBox/ShChart.h"
+#include "ChartHost/GraphCtrl.h"
 #include "ChartHost/GraphCtrlInterface.h"
 
 #include "RuntimeInterfaces/IFormCtrl.h"
@@ -61,6 +64,31 @@ TEST(ChartFrames, GraphScreenShowsTheDoublesDayBarsInItsGraphFrame)
                << PixelsNearColour(picture, 0.05, 0.55, qRgb(0, 0, 255));
     if (!drawn())
         picture.save(QStringLiteral("/tmp/graph-screen.png"));
+}
+
+// The graph control makes its frame tab bar as it starts, owned by the control and inside
+// it; with the one frame of the screen the layout keeps the bar out of sight.
+TEST(ChartFrames, TheGraphScreensControlMakesItsTabBarAtOnceAndKeepsItAwayWithOneFrame)
+{
+    SampleTerminal terminal;
+    ASSERT_TRUE(terminal.Start());
+    CShellChildFrame* screen =
+        terminal.OpenFromMenu(QStringLiteral("Market"), QStringLiteral("0510"), QStringLiteral("Graph"));
+    ASSERT_TRUE(screen) << "the graph screen did not open";
+    CCtrlBase* control = screen->GetActiveForm() ? screen->GetActiveForm()->FindControl(QStringLiteral("chart")) : nullptr;
+    ASSERT_TRUE(control && control->GetClassNameW() == u"ChartBox.ShChart.1");
+    auto* graph = dynamic_cast<CGraphCtrl*>(static_cast<CShChart*>(control)->GetGraph());
+    ASSERT_TRUE(graph) << "the chart box has no graph control";
+    ASSERT_EQ(graph->GetChartFrameSize(), 1);
+    CChartTabBar* bar = graph->m_pTabBar;
+    ASSERT_TRUE(bar) << "no tab bar";
+    EXPECT_EQ(graph->m_bShowTabBar, 1);
+    EXPECT_TRUE(bar->IsCreated());
+    EXPECT_EQ(bar->GetOwnerCtrl(), static_cast<QWidget*>(graph));
+    EXPECT_EQ(bar->parentWidget(), static_cast<QWidget*>(graph));
+    EXPECT_EQ(bar->GetMenuTab(), -1);
+    EXPECT_TRUE(WaitUntil([&] { return graph->width() > 100; }, 5000));
+    EXPECT_TRUE(bar->geometry().isEmpty() || !bar->isVisible()) << "a tab bar over one frame";
 }
 
 } // namespace

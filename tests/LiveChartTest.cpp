@@ -423,9 +423,12 @@ TEST(LiveChart, EveryFollowUpRequestOfTheChartIsAnsweredByTheDouble)
              return bars && bars->GetPacketSize() > 1
                     && qint64(bars->GetValue(PDT_DATETIME, 0)) / 1000000 == qint64(s.live.At(QTime(9, 0))) / 1000000;
          }},
-        // The chart shown in dollars (the window's currency command) asks for the rates.
+        // The chart shown in dollars (the box's "USD환율" in the chart's menu) asks for the rates.
         {"the currency rates of a day chart in dollars", QStringLiteral("4"),
-         [](LiveScreen& s) { ::SendMessage(WindowFromObject(s.widget), WM_COMMAND, 32833, 0); },
+         [](LiveScreen& s) {
+             if (s.pane->GetCurrencyScaleType() != 1)
+                 PickFromChartMenu(s.widget, {QStringLiteral("USD환율")});
+         },
          QStringLiteral("SIDE request code=VIC kind=24"), [&](LiveScreen& s) { return storeSize(s, 9) > 1; }},
     };
     for (const Row& row : rows) {
@@ -445,6 +448,57 @@ TEST(LiveChart, EveryFollowUpRequestOfTheChartIsAnsweredByTheDouble)
         }
         EXPECT_TRUE(asked) << s.live.Said().mid(before).toStdString();
         EXPECT_TRUE(WaitUntil([&] { return row.taken(s); }, 10000)) << "the frame did not take the answer";
+    }
+}
+
+// "USD환율" is offered on day charts only, ticked while the chart is shown in dollars; picked
+// again, it shows the chart in its own currency and asks for its bars again.
+TEST(LiveChart, TheDollarItemOfTheChartMenuTogglesTheCurrencyOfADayChart)
+{
+    struct Row {
+        const char* what;
+        QString periodType;
+        bool offered;
+    };
+    const Row rows[] = {{"a day chart", QStringLiteral("4"), true}, {"a minute chart", QStringLiteral("2"), false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        LiveScreen s;
+        ASSERT_TRUE(s.Open(row.periodType, QStringLiteral("1")));
+        const QStringList offered = PickFromChartMenu(s.widget, {QStringLiteral("USD환율")});
+        EXPECT_EQ(offered.contains(QStringLiteral("USD환율")), row.offered) << offered.join(u',').toStdString();
+        if (!row.offered) {
+            EXPECT_EQ(s.pane->GetCurrencyScaleType(), 0);
+            continue;
+        }
+        ASSERT_TRUE(WaitUntil([&] { return s.pane->GetCurrencyScaleType() == 1; }));
+        const CPacketMemory* rates = s.pane->GetPacket(ENPacketMemoryType(9));
+        ASSERT_TRUE(WaitUntil([&] { return rates && rates->GetPacketSize() > 1; }, 10000)) << "no rates came";
+        // The menu shows the tick the next time it opens.
+        bool ticked = false;
+        QTimer look;
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!popup)
+                return;
+            for (const QAction* action : popup->actions())
+                if (action->text() == QStringLiteral("USD환율"))
+                    ticked = action->isChecked();
+            look.stop();
+            popup->close();
+        });
+        look.start(50);
+        const QPoint inside(s.widget->width() / 3, s.widget->height() / 3);
+        QTest::mousePress(s.widget, Qt::RightButton, Qt::NoModifier, inside);
+        QTest::mouseRelease(s.widget, Qt::RightButton, Qt::NoModifier, inside);
+        look.stop();
+        EXPECT_TRUE(ticked);
+        const qsizetype before = s.live.Said().size();
+        PickFromChartMenu(s.widget, {QStringLiteral("USD환율")});
+        ASSERT_TRUE(WaitUntil([&] { return s.pane->GetCurrencyScaleType() == 0; }));
+        EXPECT_TRUE(WaitUntil([&] { return s.live.Said().mid(before).contains(QStringLiteral("CHART request code=VIC period=4/1")); },
+                              10000))
+            << s.live.Said().mid(before).toStdString();
     }
 }
 

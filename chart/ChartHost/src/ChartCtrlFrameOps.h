@@ -296,18 +296,14 @@ template <class Interface> int CChartCtrlBase<Interface>::GetCompareEventType(in
 
 template <class Interface> int CChartCtrlBase<Interface>::DelChartCompareObject(int frameId, const QString& name, int flag)
 {
-    CBasicBlock* pane = FramePane(frameId);
-    if (!pane)
-        return 0;
-    int block = -1, object = -1;
-    pane->FindChartObj(name, flag, block, object);
-    return block >= 0 && object >= 0 ? pane->DelFMChartObj(block, object, 0) : 0;
+    CChartWnd* wnd = FrameChartWnd(frameId);
+    return wnd ? wnd->DelChartCompareObject(name, flag) : 0;
 }
 
 template <class Interface> int CChartCtrlBase<Interface>::DelCompareChartIndex(int frameId, int block, int ordinal)
 {
-    CBasicBlock* pane = FramePane(frameId);
-    return pane ? pane->DelFMKindObj(ENObjectKindType(3), block, ordinal, 0) : 0;
+    CChartWnd* wnd = FrameChartWnd(frameId);
+    return wnd ? wnd->DelCompareChartIndex(block, ordinal) : 0;
 }
 
 template <class Interface>
@@ -983,6 +979,13 @@ void CChartCtrlBase<Interface>::AddPacket(short frameId, int kind, tagPacketCore
 {
     if (CChartWnd* wnd = FrameChartWnd(frameId))
         wnd->AddPacket(kind, record);
+}
+
+template <class Interface>
+void CChartCtrlBase<Interface>::AddTickDatas(int frameId, ENDataParsingType mode, int newTime)
+{
+    if (CChartWnd* wnd = FrameChartWnd(frameId))
+        wnd->AddTickDatas(mode, newTime);
 }
 
 template <class Interface>

@@ -7,6 +7,7 @@
 
 #include "ChartHost/ChartCtrlBase.h"
 
+#include "ChartTabBar.h"
 #include "ChartTaskAllBar.h"
 
 #include "ChartControlBarLayout.h"
@@ -111,6 +112,15 @@ template <class Interface> void CChartCtrlBase<Interface>::RedrawAllFrameBars()
         if (auto* widget = qobject_cast<QWidget*>(WindowOwner(frame->GetSafeHwnd())))
             widget->update();
     }
+    // The bars around the frames moved with them: each repaints its controls.
+    if (m_pEventBar)
+        m_pEventBar->RedrawControls();
+    if (m_pTabBar) {
+        m_pTabBar->RedrawTabs();
+        m_pTabBar->repaint();
+    }
+    if (m_pTaskBar)
+        m_pTaskBar->RedrawControls();
 }
 
 template <class Interface> LRESULT CChartCtrlBase<Interface>::OnMsgBarResize(WPARAM wParam, LPARAM lParam)

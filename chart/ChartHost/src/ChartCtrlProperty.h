@@ -385,8 +385,7 @@ void CChartCtrlBase<Interface>::ChangeDataPeriodInfo(int frameId, int period, in
     if (perPeriod) {
         window->SaveChartPropertyFile(PeriodPropertyFile(old));
         if (m_bANALItemLink == 1) {
-            key = window->TrendLineKey(-1);
-            window->SaveANALToolsOfCode(-1);
+            key = window->SaveANALToolsOfCode(-1);
         }
         // An FX order chart's lines stay across the new period's setting; they are taken
         // only when that setting is applied, which hands them back.

@@ -50,9 +50,7 @@ template <class Interface> QString CChartCtrlBase<Interface>::SaveAutoAnalList(i
     ChartFrameWindow* window = FrameWindow(frameId);
     if (!window)
         return QString();
-    const QString key = window->TrendLineKey(-1);
-    window->SaveANALToolsOfCode(-1);
-    return key;
+    return window->SaveANALToolsOfCode(-1);
 }
 
 template <class Interface> void CChartCtrlBase<Interface>::LoadAutoAnalList(int frameId, QString, int)

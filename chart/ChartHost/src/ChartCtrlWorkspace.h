@@ -209,6 +209,12 @@ bool CChartCtrlBase<Interface>::SaveTotChartProperty(const QString& path, const 
     const bool written = WriteArchiveFile(path, tot, &error);
     if (!written)
         qCWarning(lcChartHost).noquote() << "workspace not written:" << path << error;
+    WriteFrameSyncKey();
+    return written;
+}
+
+template <class Interface> void CChartCtrlBase<Interface>::WriteFrameSyncKey()
+{
     // Inside a reading scope, a value its kept reading of the file holds already is not
     // written again (the write would read and parse the file to change no byte of it).
     const QString main = MainPropertyPath();
@@ -217,7 +223,6 @@ bool CChartCtrlBase<Interface>::SaveTotChartProperty(const QString& path, const 
     const CProfileFileReader* kept = KeptSettingsReader(main);
     if (!kept || !kept->Holds(frameSection, frameSync, frameSyncValue))
         WritePrivateProfileString(frameSection, frameSync, frameSyncValue, main);
-    return written;
 }
 
 template <class Interface>
@@ -338,17 +343,26 @@ template <class Interface> CCharTotProperty* CChartCtrlBase<Interface>::GetChart
 {
     auto* tot = new CCharTotProperty;
     FillTotProperty(*tot, QString(), refresh);
+    WriteFrameSyncKey();
     return tot;
 }
 
 template <class Interface> void CChartCtrlBase<Interface>::ChangeChartTotProperty(CCharTotProperty* record, int)
 {
-    if (!record || record->GetChartCount() == 0) {
+    if (!record) {
         qCWarning(lcChartHost) << "ChangeChartTotProperty: no workspace record to apply";
         return;
     }
+    // The carry-over flags of item and period are the control's own: a record from another
+    // control does not bring its flags along.
+    const qint32 codeSync = m_totProperty.m_trailingValue1;
+    const qint32 periodSync = m_totProperty.m_trailingValue2;
     m_totProperty.CopyProperty(record);
+    m_totProperty.m_trailingValue1 = codeSync;
+    m_totProperty.m_trailingValue2 = periodSync;
     ApplyTotProperty();
+    // The frames have taken their records; the caller keeps the header alone.
+    record->m_charts.clear();
 }
 
 template <class Interface> bool CChartCtrlBase<Interface>::ApplyNamedWorkspace(const QString& path)
@@ -437,15 +451,16 @@ template <class Interface> LRESULT CChartCtrlBase<Interface>::OnTopbarPopupWorks
         return 0;
     if (m_nChartFrameSize <= 0 || m_arChartManager.isEmpty() || !m_arChartManager[0])
         return 0;
-    // The picture of the first frame as the chart stands, the preview of a workspace saved now.
-    const QString temporary
-        = GetPath_Local_Image(m_strPathChtUser, m_strChtTRNumber) + QStringLiteral("TempWorkspace.jpg");
+    using namespace chart_host_workspace;
+    // The chart as it stands, pictured by the first frame's window (the whole control), is
+    // the preview of a workspace saved now; the capture's bitmap is kept beside it.
+    const QString images = GetPath_Local_Image(m_strPathChtUser, m_strChtTRNumber);
+    const QString temporary = images + QStringLiteral("TempWorkspace.jpg");
     QFile::remove(ResolvePath(temporary));
-    const CRect tile = m_arChartManager[0]->GetFrameRect();
-    const QRect area = tile.Width() > 0 && tile.Height() > 0 ? QRect(tile.left, tile.top, tile.Width(), tile.Height())
-                                                             : rect();
-    if (!SaveImageToFile(grab(area).toImage(), temporary, -1))
-        qCWarning(lcChartHost).noquote() << "no picture of the chart for the workspace window:" << temporary;
+    if (ChartFrameWindow* window = m_arChartManager[0]->GetChartWnd())
+        window->SaveImageToFile(temporary, 1, 0);
+    if (FileThere(images + QStringLiteral("SaveImage.bmp")))
+        ReplaceFile(images + QStringLiteral("SaveImage.bmp"), images + QStringLiteral("TempWorkspace.bmp"));
 
     CFrameWorkSpaceDlg dialog(this);
     dialog.SetOwnerChart(this);

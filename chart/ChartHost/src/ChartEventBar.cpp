@@ -5,6 +5,7 @@
 
 #include "ChartDialogs/EventObserveDlg.h"
 #include "ChartKernel/ChartMessages.h"
+#include "ChartWidgets/xShadeButton.h"
 
 #include "platform/DlgCtrlId.h"
 #include "platform/Window.h"
@@ -61,7 +62,8 @@ bool CChartEventBar::CreateEventDlg(QWidget* parent)
     // Moves without a button reach the bar too: the grip band shows its cursor.
     setMouseTracking(true);
     for (const ButtonSpec& spec : kButtons) {
-        auto* button = new QPushButton(QString::fromUtf8(spec.caption), this);
+        auto* button = new CxShadeButton(QString::fromUtf8(spec.caption), this);
+        button->SetShade(CxShadeButton::SHS_HSHADE, 8, 10, 0, 0);
         SetDlgCtrlID(button, spec.id);
         button->setGeometry(DluX(spec.x), 2, DluX(28), 16);
         button->setFocusPolicy(Qt::NoFocus);
@@ -85,8 +87,12 @@ bool CChartEventBar::CreateEventDlg(QWidget* parent)
     connect(m_pSelectChart, &QRadioButton::clicked, this, [this] { OnRadioSelectChart(); });
     m_pList = new COddColorListCtrl(this);
     SetDlgCtrlID(m_pList, IDC_EVENT_LIST);
+    // Owner-drawn rows in alternating colours, the whole row selected, between grid lines.
     m_pList->setSelectionMode(QAbstractItemView::SingleSelection);
     m_pList->SetShowSelAlways(true);
+    m_pList->SetOwnerDraw(true);
+    m_pList->SetHighlightType(COddColorListCtrl::HIGHLIGHT_ALLCOLUMNS);
+    m_pList->SetGridLines(true);
     m_pList->InsertColumn(0, QStringLiteral("일시"), 0, std::max(1, width() / 2 - 52));
     m_pList->InsertColumn(1, QStringLiteral("이벤트 내용"), 0, std::max(1, width() / 2 + 30));
     LayoutControls();

@@ -15,7 +15,11 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <memory>
+
 class COddColorListCtrl;
+class QFont;
+class QPainter;
 class QPrinter;
 class QPushButton;
 class QRadioButton;
@@ -51,8 +55,25 @@ public:
     void OnRadioAllChart();
     void OnRadioSelectChart();
 
+    // The pages of one print job: the first and the last, and the one printed now.
+    struct PrintInfo {
+        int nMinPage = 1;
+        int nMaxPage = 0;
+        int nCurPage = 1;
+    };
     // The list printed on that printer, 38 rows a page; the pages printed, -1 with no rows.
     int PrintEventList(QPrinter& printer);
+    // The page's units (twips, y growing upwards), the three fonts and the page count.
+    void OnBeginPrinting(QPainter& dc, QPrinter& printer, PrintInfo& info);
+    // The last page for the list's rows ((n + 37) / 38, returned); with no rows 0, and -1 returned.
+    int CalcPrintPages(PrintInfo& info) const;
+    // The current page of info: title, rows, page number and the frame.
+    void OnPrint(QPainter& dc, const PrintInfo& info);
+    void PrintHeader(QPainter& dc);
+    void PrintRows(QPainter& dc, int page);
+    void PrintFooter(QPainter& dc, int page);
+    // The fonts of the job are gone.
+    void OnEndPrinting();
     // The list written to path in code page 949 with CR LF: "csv" (exact case) drops the
     // content's commas, any other extension turns them into tabs. False (and *errorText) when
     // not written; the file replaces the old one only when whole.
@@ -109,4 +130,11 @@ private:
     QPoint m_ptLButtonDown{-1, -1};
     // A child of the control's window, which may go first.
     QPointer<QWidget> m_pTracker;
+
+    // A print job's title, fonts (only between OnBeginPrinting and OnEndPrinting), the place
+    // of the next line in twips and the device pixels of one twip.
+    QString m_strPrintTitle;
+    std::unique_ptr<QFont> m_pTitleFont, m_pTextFont, m_pPageFont;
+    int m_nPrintY = 0;
+    double m_dTwipX = 0, m_dTwipY = 0;
 };

@@ -26,15 +26,13 @@ namespace {
 
 constexpr int kTwipsPerInch = 1440;
 constexpr int kRowHeight = 350;
+const char kPrintTitle[] = "차트 이벤트 감시 결과";
 
-// A painter over the page whose units are twips, y growing upwards from the page's top.
+// Twips on the page (y growing upwards from the page's top, so positions are negative) in
+// the printer's device pixels.
 class TwipsPage {
 public:
-    TwipsPage(QPainter& painter, QPrinter& printer)
-        : m_painter(painter), m_sx(printer.logicalDpiX() / double(kTwipsPerInch)),
-          m_sy(printer.logicalDpiY() / double(kTwipsPerInch))
-    {
-    }
+    TwipsPage(QPainter& painter, double sx, double sy) : m_painter(painter), m_sx(sx), m_sy(sy) {}
     QRectF Rect(int x1, int y1, int x2, int y2) const
     {
         return QRectF(QPointF(x1 * m_sx, -y1 * m_sy), QPointF(x2 * m_sx, -y2 * m_sy)).normalized();
@@ -50,78 +48,139 @@ public:
     {
         m_painter.drawLine(QPointF(x1 * m_sx, -y1 * m_sy), QPointF(x2 * m_sx, -y2 * m_sy));
     }
-    QFont Font(int heightTwips, int weight) const
-    {
-        QFont font(QStringLiteral("굴림"));
-        font.setPixelSize(std::max(1, int(heightTwips * m_sy)));
-        font.setWeight(weight >= 700 ? QFont::Bold : QFont::Normal);
-        return font;
-    }
-    double PenWidth(int twips) const { return twips * m_sx; }
 
 private:
     QPainter& m_painter;
     double m_sx, m_sy;
 };
 
-void PrintPage(QPainter& painter, const TwipsPage& page, const COddColorListCtrl& list, int p)
+// "굴림" of a height in twips, in device pixels.
+std::unique_ptr<QFont> PrintFont(int heightTwips, int weight, double sy)
 {
-    painter.setFont(page.Font(400, 700));
-    page.Box(3000, -900, 9000, -1400, QStringLiteral("차트 이벤트 감시 결과"));
+    auto font = std::make_unique<QFont>(QStringLiteral("굴림"));
+    font->setPixelSize(std::max(1, int(heightTwips * sy)));
+    font->setWeight(weight >= 700 ? QFont::Bold : QFont::Normal);
+    return font;
+}
+
+} // namespace
+
+int CChartEventBar::CalcPrintPages(PrintInfo& info) const
+{
+    const int rows = m_pList ? m_pList->GetItemCount() : 0;
+    if (rows <= 0) {
+        info.nMaxPage = 0;
+        return -1;
+    }
+    info.nMaxPage = (rows + kRowsPerPage - 1) / kRowsPerPage;
+    return info.nMaxPage;
+}
+
+void CChartEventBar::OnBeginPrinting(QPainter&, QPrinter& printer, PrintInfo& info)
+{
+    m_dTwipX = printer.logicalDpiX() / double(kTwipsPerInch);
+    m_dTwipY = printer.logicalDpiY() / double(kTwipsPerInch);
+    m_pTitleFont = PrintFont(400, 700, m_dTwipY);
+    m_pTextFont = PrintFont(200, 400, m_dTwipY);
+    m_pPageFont = PrintFont(300, 400, m_dTwipY);
+    CalcPrintPages(info);
+}
+
+void CChartEventBar::PrintHeader(QPainter& dc)
+{
+    const TwipsPage page(dc, m_dTwipX, m_dTwipY);
+    const QFont before = dc.font();
+    dc.setFont(*m_pTitleFont);
+    page.Box(3000, -900, 9000, -1400, m_strPrintTitle);
     page.Line(3000, -1500, 9000, -1500);
     page.Line(3000, -1550, 9000, -1550);
-    int y = -1550;
-    painter.setFont(page.Font(200, 400));
-    y -= kRowHeight;
+    dc.setFont(before);
+    m_nPrintY = -1550;
+}
+
+void CChartEventBar::PrintRows(QPainter& dc, int p)
+{
+    const TwipsPage page(dc, m_dTwipX, m_dTwipY);
+    const QFont before = dc.font();
+    dc.setFont(*m_pTextFont);
+    m_nPrintY -= kRowHeight;
     if (p == 1) {
-        page.Box(100, y + 80, 3100, y - kRowHeight, QStringLiteral("일시"));
-        page.Box(3100, y + 80, 11100, y - kRowHeight, QStringLiteral("이벤트목록"));
-        y -= kRowHeight;
+        page.Box(100, m_nPrintY + 80, 3100, m_nPrintY - kRowHeight, QStringLiteral("일시"));
+        page.Box(3100, m_nPrintY + 80, 11100, m_nPrintY - kRowHeight, QStringLiteral("이벤트목록"));
+        m_nPrintY -= kRowHeight;
     }
-    const int rows = list.GetItemCount();
+    // Rows past the end of the list print as empty boxes.
+    const int rows = m_pList ? m_pList->GetItemCount() : 0;
     for (int i = (p - 1) * kRowsPerPage; i < p * kRowsPerPage; ++i) {
         const bool filled = i < rows;
-        page.Box(100, y, 3100, y - kRowHeight, filled ? list.GetItemText(i, 0) : QString());
-        page.Box(3100, y, 11100, y - kRowHeight, filled ? list.GetItemText(i, 1) : QString());
-        y -= kRowHeight;
+        page.Box(100, m_nPrintY, 3100, m_nPrintY - kRowHeight, filled ? m_pList->GetItemText(i, 0) : QString());
+        page.Box(3100, m_nPrintY, 11100, m_nPrintY - kRowHeight, filled ? m_pList->GetItemText(i, 1) : QString());
+        m_nPrintY -= kRowHeight;
     }
-    painter.setFont(page.Font(300, 400));
+    dc.setFont(before);
+}
+
+void CChartEventBar::PrintFooter(QPainter& dc, int p)
+{
+    const TwipsPage page(dc, m_dTwipX, m_dTwipY);
+    const QFont before = dc.font();
+    dc.setFont(*m_pPageFont);
     page.Box(5100, -15800, 6100, -16000, QString::asprintf("- %d -", p));
-    const QPen before = painter.pen();
-    painter.setPen(QPen(Qt::black, page.PenWidth(18), Qt::SolidLine));
+    dc.setFont(before);
+}
+
+void CChartEventBar::OnPrint(QPainter& dc, const PrintInfo& info)
+{
+    PrintHeader(dc);
+    PrintRows(dc, info.nCurPage);
+    PrintFooter(dc, info.nCurPage);
+    const TwipsPage page(dc, m_dTwipX, m_dTwipY);
+    const QPen before = dc.pen();
+    dc.setPen(QPen(Qt::black, 18 * m_dTwipX, Qt::SolidLine));
     page.Line(96, -1816, 11104, -1816);
     page.Line(96, -1816, 96, -15646);
     page.Line(11104, -15646, 11104, -1816);
     page.Line(96, -2246, 11104, -2246);
     page.Line(96, -15646, 11104, -15646);
-    painter.setPen(before);
+    dc.setPen(before);
 }
 
-} // namespace
+void CChartEventBar::OnEndPrinting()
+{
+    m_pTitleFont.reset();
+    m_pTextFont.reset();
+    m_pPageFont.reset();
+}
 
 int CChartEventBar::PrintEventList(QPrinter& printer)
 {
-    const int rows = m_pList ? m_pList->GetItemCount() : 0;
-    if (rows <= 0)
+    PrintInfo info;
+    if (CalcPrintPages(info) < 0)
         return -1;
-    const int pages = (rows + kRowsPerPage - 1) / kRowsPerPage;
-    printer.setDocName(QStringLiteral("차트 이벤트 감시 결과"));
+    m_strPrintTitle = QString::fromUtf8(kPrintTitle);
+    printer.setDocName(m_strPrintTitle);
     printer.setFullPage(true);
-    QPainter painter;
-    if (!painter.begin(&printer))
+    QPainter dc;
+    if (!dc.begin(&printer))
         return 0;
-    const TwipsPage page(painter, printer);
+    OnBeginPrinting(dc, printer, info);
     int printed = 0;
-    for (int p = 1; p <= pages; ++p) {
-        if (p > 1 && !printer.newPage()) {
-            // A page that cannot start ends the job.
-            printer.abort();
-            return printed;
+    bool pageOk = true;
+    for (info.nCurPage = info.nMinPage; info.nCurPage <= info.nMaxPage && pageOk; ++info.nCurPage) {
+        // A page that cannot start ends the job.
+        if (info.nCurPage > info.nMinPage && !printer.newPage()) {
+            pageOk = false;
+            break;
         }
-        PrintPage(painter, page, *m_pList, p);
+        OnPrint(dc, info);
         ++printed;
     }
-    painter.end();
+    OnEndPrinting();
+    if (!pageOk) {
+        printer.abort();
+        return printed;
+    }
+    dc.end();
     return printed;
 }
 

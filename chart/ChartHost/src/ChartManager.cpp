@@ -5,7 +5,9 @@
 #include "ChartHostLog.h"
 #include "ChartWnd.h"
 
+#include "ChartHost/ChartCtrlInterface.h"
 #include "ChartHost/ChartHostResources.h"
+#include "ChartHost/GraphCtrlInterface.h"
 #include "ChartHost/ToolBarLinks.h"
 #include "ChartWidgets/QuoteWnd.h"
 
@@ -139,14 +141,14 @@ void CChartManager::CreateGraphDlgBars(QWidget* owner, int)
 
 void CChartManager::MakeTitleBar()
 {
-    // The skin is read once, from the frame's folders (a bar made without them read the
-    // default skin only to read it again).
-    m_pTitleBar = new CChartTitleBar(this, m_strPathChtSys, m_strPathChtUser);
+    m_pTitleBar = new CChartTitleBar(this);
     m_pTitleBar->SetParentCtrl(m_pOwner);
-    m_pTitleBar->SetParentMger(this);
     m_pTitleBar->SetParentWnd(m_pChartWnd);
+    m_pTitleBar->SetPathChtSys(m_strPathChtSys);
+    m_pTitleBar->SetPathChtUser(m_strPathChtUser);
+    m_pTitleBar->SetChtTRNumber(m_strChtTRNumber);
+    m_pTitleBar->CreateTitleDlg(this);
     m_pTitleBar->SetFrameCount(m_nFrameCount < 1 ? 1 : m_nFrameCount);
-    m_pTitleBar->show();
 }
 
 void CChartManager::MakeScrollBar()
@@ -157,7 +159,15 @@ void CChartManager::MakeScrollBar()
     m_pScrollBar->SetPathChtSys(m_strPathChtSys);
     m_pScrollBar->SetPathChtUser(m_strPathChtUser);
     m_pScrollBar->SetChtTRNumber(m_strChtTRNumber);
-    m_pScrollBar->frameType = [this] { return m_pChartWnd ? int(m_pChartWnd->GetChartFrameType()) : 0; };
+    // The owning control's frame type (a chart control's, else a graph control's; 0 under
+    // any other owner).
+    m_pScrollBar->frameType = [this] {
+        if (auto* chart = dynamic_cast<IChartCtrl*>(m_pOwner))
+            return int(chart->GetChartFrameType());
+        if (auto* graph = dynamic_cast<IGraphCtrl*>(m_pOwner))
+            return int(graph->GetChartFrameType());
+        return 0;
+    };
     m_pScrollBar->frameCount = [this] { return m_nFrameCount < 1 ? 1 : m_nFrameCount; };
     // The trend-line buttons and the settings and more-data buttons are the control's tools
     // (every frame follows them); delete, export and image save are this chart window's.
@@ -196,10 +206,10 @@ void CChartManager::MakeScrollBar()
     m_pScrollBar->show();
 }
 
-void CChartManager::ChangeMainTheme(int)
+void CChartManager::ChangeMainTheme(int theme)
 {
     if (m_pTitleBar)
-        m_pTitleBar->update();
+        m_pTitleBar->ChangeMainTheme(theme);
 }
 
 int CChartManager::GetScrollBtnLayout() const
@@ -209,11 +219,9 @@ int CChartManager::GetScrollBtnLayout() const
 
 void CChartManager::SetScrollBtnLayout(int moreData)
 {
-    if (!m_pScrollBar || m_pScrollBar->IsMoreDataBtn() == moreData)
-        return;
-    m_pScrollBar->SetMoreDataBtn(moreData);
-    m_pScrollBar->UnLoadBtnList_ToolTip();
-    m_pScrollBar->ReloadBtnList();
+    // The row itself is built again by ReloadBtnList.
+    if (m_pScrollBar)
+        m_pScrollBar->SetMoreDataBtn(moreData);
 }
 
 void CChartManager::InitChartManager(const QString& system, const QString& user, const QString& number, int mode)

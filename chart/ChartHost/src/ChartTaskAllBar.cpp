@@ -13,11 +13,13 @@
 
 #include "ChartKernel/ChartMessages.h"
 #include "ChartKernel/OutlookTLCtrl.h"
+#include "ChartKernel/TrackerOverlay.h"
 
 #include "CommonKit/UtilFunc.h"
 
 #include "platform/WinMessages.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -38,10 +40,14 @@ constexpr int kTaskSplitterWidth = 3;
 constexpr int kLeastTaskBarWidth = 10;
 constexpr int kHideSearchHeight = 200;
 constexpr int kSearchRowHeight = 21;
+constexpr int kFolderButtonHeight = 23;
+constexpr int kTrackerWidth = 5;
 constexpr WPARAM kBarResizeTask = 1;
 constexpr LPARAM kBarWidthChanged = 4;
 constexpr WPARAM kBarSideToggle = 17;
 constexpr UINT kFavouriteCommand = 32771;
+constexpr UINT kApplyItemsCommand = 2001;
+const QString kFavouritesFolder = QStringLiteral("즐겨찾기");
 constexpr WPARAM kCtrlEventFavourite = 7;
 const QString kListClosedMark = QStringLiteral("▾");
 const QString kListOpenMark = QStringLiteral("▴");
@@ -58,7 +64,11 @@ CChartTaskAllBar::CChartTaskAllBar(ITaskPageControl* control, QWidget* parent) :
     m_hWnd = RegisterWindow(this, this);
 }
 
-CChartTaskAllBar::~CChartTaskAllBar() { UnregisterWindow(m_hWnd); }
+CChartTaskAllBar::~CChartTaskAllBar()
+{
+    delete m_pTracker;
+    UnregisterWindow(m_hWnd);
+}
 
 bool CChartTaskAllBar::CreateTaskDlg()
 {
@@ -74,17 +84,10 @@ bool CChartTaskAllBar::CreateTaskDlg()
     m_pResultList->installEventFilter(this);
     m_pResultList->hide();
     m_nListHeight = 122;
-    QObject::connect(m_pResultList, &QListWidget::itemClicked, this, [this] { LocateSelectedItem(); });
-    QObject::connect(m_pResultList, &QListWidget::itemDoubleClicked, this, [this] { OnApplyItems(); });
-    QObject::connect(m_pResultList, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
-        const QListWidgetItem* row = m_pResultList->currentItem();
-        if (!row || row->data(Qt::UserRole).toInt() != OBJECT_KIND_INDICATOR)
-            return;
-        QMenu menu;
-        QAction* add = menu.addAction(QStringLiteral("즐겨찾기로 추가"));
-        if (menu.exec(m_pResultList->viewport()->mapToGlobal(pos)) == add)
-            AddSelectedToFavourites();
-    });
+    QObject::connect(m_pResultList, &QListWidget::itemClicked, this, [this] { OnClickList(); });
+    QObject::connect(m_pResultList, &QListWidget::itemDoubleClicked, this, [this] { OnDblclkList(); });
+    QObject::connect(m_pResultList, &QWidget::customContextMenuRequested, this,
+                     [this](const QPoint& pos) { OnRclickList(pos); });
     m_pSideButton = new QPushButton(QStringLiteral("↔"), this);
     m_pSideButton->hide();
     QObject::connect(m_pSideButton, &QPushButton::clicked, this, [this] { OnSideButton(); });
@@ -107,6 +110,7 @@ bool CChartTaskAllBar::CreateTaskDlg()
     m_pFolderCtrl->EnableResizing(0);
     m_pFolderCtrl->ShowFolderAnimation(0);
     m_pFolderCtrl->SetSkinOverMode(1);
+    m_pFolderCtrl->m_nButtonHeight = kFolderButtonHeight;
     BuildTaskFolders(true);
     ChangeFrameSkinType(0, -1);
     Layout();
@@ -373,6 +377,10 @@ void CChartTaskAllBar::ChangeTaskAutoMarket(const QString& market)
 void CChartTaskAllBar::ChangeFrameSkinType(int redraw, int skin)
 {
     m_skin = chart_host::ReadTaskSkin(m_strSysPath, m_strUserPath, skin);
+    if (m_pFolderCtrl)
+        m_pFolderCtrl->SetFrameSkinColors({m_skin.normalStart, m_skin.normalEnd, m_skin.normalText, m_skin.hotStart,
+                                           m_skin.hotEnd, m_skin.hotText, m_skin.sect, m_skin.sectText,
+                                           m_skin.normalBorder, m_skin.hotBorder, m_skin.text, m_skin.back});
     const auto colour = [](COLORREF c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); };
     for (CTaskPage* page : m_arPages) {
         if (!page)
@@ -390,6 +398,17 @@ void CChartTaskAllBar::ChangeFrameSkinType(int redraw, int skin)
         if (m_pFolderCtrl)
             m_pFolderCtrl->update();
     }
+}
+
+void CChartTaskAllBar::RedrawControls()
+{
+    if (m_pResultList && m_pResultList->isVisible())
+        m_pResultList->update();
+    for (QWidget* control : {static_cast<QWidget*>(m_pSearchEdit), static_cast<QWidget*>(m_pDetailButton),
+                             static_cast<QWidget*>(m_pFolderCtrl)})
+        if (control)
+            control->update();
+    update();
 }
 
 int CChartTaskAllBar::AddGroupTo(CTaskPage* page, const QString& name, int data)
@@ -505,28 +524,83 @@ void CChartTaskAllBar::MoveListCursor(int step)
     m_pResultList->scrollToItem(m_pResultList->currentItem());
 }
 
+QTreeWidgetItem* CChartTaskAllBar::NextSearchItem(QTreeWidgetItem* item)
+{
+    const bool descend = item->parent() ? item->isExpanded() : item->text(0) != kFavouritesFolder || item->isExpanded();
+    if (descend && item->childCount() > 0)
+        return item->child(0);
+    // Up to the first ancestor with a following sibling.
+    for (QTreeWidgetItem* at = item; at; at = at->parent()) {
+        QTreeWidgetItem* parent = at->parent();
+        QTreeWidget* tree = at->treeWidget();
+        const int index = parent ? parent->indexOfChild(at) : tree->indexOfTopLevelItem(at);
+        const int count = parent ? parent->childCount() : tree->topLevelItemCount();
+        if (index + 1 < count)
+            return parent ? parent->child(index + 1) : tree->topLevelItem(index + 1);
+    }
+    return nullptr;
+}
+
 bool CChartTaskAllBar::SelectInTree(QTreeWidget* tree, const QString& name, bool marketName)
 {
-    QTreeWidgetItem* found = nullptr;
-    for (int i = 0; tree && i < tree->topLevelItemCount() && !found; ++i) {
-        QTreeWidgetItem* folder = tree->topLevelItem(i);
-        for (int c = 0; c < folder->childCount() && !found; ++c) {
-            QTreeWidgetItem* item = folder->child(c);
-            const QString text = marketName ? folder->text(0) + QLatin1Char('_') + item->text(0) : item->text(0);
-            if (text == name)
-                found = item;
-        }
-    }
     if (!tree)
         return false;
+    QTreeWidgetItem* found = nullptr;
+    QTreeWidgetItem* item = tree->topLevelItemCount() > 0 ? tree->topLevelItem(0) : nullptr;
+    while (item && !found) {
+        item = NextSearchItem(item);
+        if (!item)
+            break;
+        const QString text = marketName && item->parent() ? item->parent()->text(0) + QLatin1Char('_') + item->text(0)
+                                                          : item->text(0);
+        if (text == name)
+            found = item;
+    }
     for (int i = 0; i < tree->topLevelItemCount(); ++i)
         tree->topLevelItem(i)->setExpanded(false);
     if (!found)
         return false;
-    found->parent()->setExpanded(true);
+    if (found->parent())
+        found->parent()->setExpanded(true);
     tree->setCurrentItem(found);
     tree->scrollToItem(found);
     return true;
+}
+
+QTreeWidget* CChartTaskAllBar::PageTree(ENTaskFoldPageInfo id) const
+{
+    CTaskPage* page = PageOf(id);
+    if (!page)
+        return nullptr;
+    switch (id) {
+    case 1:
+        return static_cast<CTaskIndicaNames*>(page)->Tree();
+    case 2:
+    case 3:
+        return static_cast<CTaskSubAnalyTree*>(page)->Tree();
+    case 5:
+        return static_cast<CTaskIndicaMarks*>(page)->Tree();
+    case 10:
+        return static_cast<CTaskIndicaUser*>(page)->Tree();
+    default:
+        return nullptr;
+    }
+}
+
+bool CChartTaskAllBar::SelectIndicaItem(const QString& name) { return SelectInTree(PageTree(1), name, false); }
+bool CChartTaskAllBar::SelectSignalItem(const QString& name) { return SelectInTree(PageTree(2), name, false); }
+bool CChartTaskAllBar::SelectRegionItem(const QString& name) { return SelectInTree(PageTree(3), name, false); }
+bool CChartTaskAllBar::SelectMarketItem(const QString& name) { return SelectInTree(PageTree(5), name, true); }
+bool CChartTaskAllBar::SelectUserItem(const QString& name) { return SelectInTree(PageTree(10), name, false); }
+
+void CChartTaskAllBar::OnClickList()
+{
+    LocateSelectedItem();
+}
+
+void CChartTaskAllBar::OnDblclkList()
+{
+    OnApplyItems();
 }
 
 void CChartTaskAllBar::LocateSelectedItem()
@@ -536,29 +610,38 @@ void CChartTaskAllBar::LocateSelectedItem()
         return;
     const int kind = row->data(Qt::UserRole).toInt();
     const QString text = row->text();
-    int user = 0;
-    if (kind != OBJECT_KIND_MARKET)
-        ResolveTaskItem(Scope(), kind, text, &user);
     QString name;
-    const int folder = FindTaskKindFolder(m_arFolders, kind, kind == OBJECT_KIND_MARKET ? 0 : user, &name);
+    if (kind == OBJECT_KIND_MARKET) {
+        const int folder = FindKindFolder(m_arFolders, kind, 0, &name);
+        if (folder < 0)
+            return;
+        SetCurFolder(folder);
+        DoFolderChange(folder, TaskFolderName(5));
+        SelectMarketItem(text);
+        return;
+    }
+    // Trading strategies and anything else have no tree to show the row in.
+    if (kind != OBJECT_KIND_INDICATOR && kind != OBJECT_KIND_SIGNAL && kind != OBJECT_KIND_PATTERN
+        && kind != OBJECT_KIND_REGION && kind != OBJECT_KIND_FILL)
+        return;
+    int user = 0;
+    ResolveTaskItem(Scope(), kind, text, &user);
+    const int folder = FindKindFolder(m_arFolders, kind, user, &name);
     if (folder < 0)
         return;
     SetCurFolder(folder);
-    DoFolderChange(folder, name);
-    QTreeWidget* tree = nullptr;
-    if (user == 1 && kind != OBJECT_KIND_MARKET) {
-        if (auto* page = static_cast<CTaskIndicaUser*>(PageOf(10)))
-            tree = page->Tree();
-    } else if (kind == OBJECT_KIND_INDICATOR) {
-        if (auto* page = static_cast<CTaskIndicaNames*>(PageOf(1)))
-            tree = page->Tree();
-    } else if (kind == OBJECT_KIND_MARKET) {
-        if (auto* page = static_cast<CTaskIndicaMarks*>(PageOf(5)))
-            tree = page->Tree();
-    } else if (auto* page = static_cast<CTaskSubAnalyTree*>(PageOf(kind <= OBJECT_KIND_PATTERN ? 2 : 3))) {
-        tree = page->Tree();
+    if (user == 1) {
+        DoFolderChange(folder, TaskFolderName(10));
+        SelectUserItem(text);
+        return;
     }
-    SelectInTree(tree, text, kind == OBJECT_KIND_MARKET);
+    DoFolderChange(folder, name);
+    if (kind == OBJECT_KIND_INDICATOR)
+        SelectIndicaItem(text);
+    else if (kind == OBJECT_KIND_SIGNAL || kind == OBJECT_KIND_PATTERN)
+        SelectSignalItem(text);
+    else
+        SelectRegionItem(text);
 }
 
 void CChartTaskAllBar::OnApplyItems()
@@ -589,6 +672,17 @@ bool CChartTaskAllBar::AddSelectedToFavourites()
     ::SendMessage(m_pCtrl->ControlHwnd(), WM_CHART_CTRL_EVENT, kCtrlEventFavourite,
                   reinterpret_cast<LPARAM>(entry.utf16()));
     return true;
+}
+
+void CChartTaskAllBar::OnRclickList(const QPoint& at)
+{
+    const QListWidgetItem* row = m_pResultList->currentItem();
+    if (!row || row->data(Qt::UserRole).toInt() != OBJECT_KIND_INDICATOR)
+        return;
+    QMenu menu;
+    QAction* add = menu.addAction(QStringLiteral("즐겨찾기로 추가"));
+    if (menu.exec(m_pResultList->viewport()->mapToGlobal(at)) == add)
+        AddSelectedToFavourites();
 }
 
 void CChartTaskAllBar::OnSideButton()
@@ -670,6 +764,9 @@ void CChartTaskAllBar::mousePressEvent(QMouseEvent* event)
         m_nDragOffset = width() - p.x();
         m_bDragging = true;
         grabMouse();
+        setFocus();
+        m_rcTracker = m_rcSplitter;
+        DrawSplitBar(m_rcTracker);
     }
 }
 
@@ -680,12 +777,23 @@ void CChartTaskAllBar::mouseMoveEvent(QMouseEvent* event)
         setCursor(Qt::SplitHCursor);
     else
         unsetCursor();
+    if (!m_bDragging || !(event->buttons() & Qt::LeftButton))
+        return;
+    const int x = m_nSide == 0 ? p.x() + m_nDragOffset : p.x();
+    const QRect tracker(QPoint(x - kTrackerWidth, m_rcSplitter.top()), QPoint(x - 1, m_rcSplitter.bottom()));
+    if (tracker != m_rcTracker) {
+        DrawSplitBar(m_rcTracker);
+        m_rcTracker = tracker;
+        DrawSplitBar(m_rcTracker);
+    }
 }
 
 void CChartTaskAllBar::mouseReleaseEvent(QMouseEvent* event)
 {
     if (!m_bDragging)
         return;
+    DrawSplitBar(m_rcTracker);
+    m_rcTracker = QRect();
     releaseMouse();
     const int x = event->position().toPoint().x();
     if (x != m_ptDragStart.x()) {
@@ -704,6 +812,38 @@ void CChartTaskAllBar::mouseReleaseEvent(QMouseEvent* event)
     }
     m_bDragging = false;
     m_ptDragStart = QPoint(-1, -1);
+}
+
+void CChartTaskAllBar::contextMenuEvent(QContextMenuEvent* event)
+{
+    // The bar has no menu of its own, and the chart control's must not open over it.
+    event->accept();
+}
+
+void CChartTaskAllBar::DrawSplitBar(const QRect& rect)
+{
+    if (rect.isEmpty())
+        return;
+    QWidget* host = m_pCtrl ? qobject_cast<QWidget*>(WindowOwner(m_pCtrl->ControlHwnd())) : nullptr;
+    if (!host)
+        host = parentWidget();
+    if (!host)
+        return;
+    if (!m_pTracker || m_pTracker->parentWidget() != host) {
+        delete m_pTracker;
+        m_pTracker = new CTrackerOverlay(host);
+    }
+    const QRect onHost(host->mapFromGlobal(mapToGlobal(rect.topLeft())), rect.size());
+    // Inverting the same rectangle twice gives the window back.
+    if (m_pTracker->Shown() == onHost)
+        m_pTracker->hide();
+    else
+        m_pTracker->ShowAt(onHost);
+}
+
+QRect CChartTaskAllBar::TrackerRect() const
+{
+    return m_pTracker ? m_pTracker->Shown() : QRect();
 }
 
 bool CChartTaskAllBar::eventFilter(QObject* watched, QEvent* event)
@@ -738,14 +878,22 @@ LRESULT CChartTaskAllBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         const int id = LOWORD(DWORD(wParam));
         if (id == int(kFavouriteCommand))
             return AddSelectedToFavourites() ? 1 : 0;
+        if (id == int(kApplyItemsCommand)) {
+            OnApplyItems();
+            return 1;
+        }
         return OnRowCommand(id);
     }
-    if (message == WM_CHART_BAR_RESIZE) {
-        if (wParam == kBarSideToggle)
-            OnSideButton();
-        else if (wParam == kBarResizeTask && lParam != width() && lParam > 0)
-            setGeometry(0, y(), int(lParam), height());
-        return 1;
-    }
+    if (message == WM_CHART_BAR_RESIZE)
+        return OnBarResize(wParam, lParam);
     return 0;
+}
+
+LRESULT CChartTaskAllBar::OnBarResize(WPARAM wParam, LPARAM lParam)
+{
+    if (wParam == kBarSideToggle)
+        OnSideButton();
+    else if (wParam == kBarResizeTask && lParam != width() && lParam > 0)
+        setGeometry(0, y(), int(lParam), height());
+    return 1;
 }

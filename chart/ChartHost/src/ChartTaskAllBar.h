@@ -15,6 +15,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -36,6 +37,7 @@ class CTaskSubItemConcF;
 class CTaskSubItemFind;
 class CTaskSubItemSise;
 class CTaskPage;
+class CTrackerOverlay;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -84,6 +86,9 @@ public:
     // A new colour table: the folder control repaints (the index is not used).
     void ChangeTheme(int);
     const chart_host::TaskSkinColors& GetTaskSkin() const { return m_skin; }
+    // Repaints the result list (when shown), the search edit, the detail button and the
+    // folder control.
+    void RedrawControls();
     const QString& GetTaskAutoMarket() const { return m_strAutoMarket; }
 
     // The host's lists through the control: -1 without the page's window.
@@ -111,12 +116,32 @@ public:
     // test seam
     QLineEdit* SearchEdit() const { return m_pSearchEdit; }
     bool IsListShown() const { return m_bListShown; }
+    // A click on a row opens its folder and selects it there; a double click (also Enter
+    // and command 2001) adds it to the focused chart.
+    void OnClickList();
+    void OnDblclkList();
     void LocateSelectedItem();
     void OnApplyItems();
+    // Select a name in one page's tree (the market page by "<category>_<name>"); false
+    // when the page or the name is not there.
+    bool SelectIndicaItem(const QString& name);
+    bool SelectSignalItem(const QString& name);
+    bool SelectRegionItem(const QString& name);
+    bool SelectMarketItem(const QString& name);
+    bool SelectUserItem(const QString& name);
     // The favourites command of a selected indicator row: (7, "name@number") to the control.
     bool AddSelectedToFavourites();
     void OnSideButton();
     void OnDetailButton();
+    // The result list's right click: the favourites menu of an indicator row.
+    void OnRclickList(const QPoint& at);
+    // The control's bar message: wParam 1 takes lParam as the bar's width, 17 swaps sides.
+    LRESULT OnBarResize(WPARAM wParam, LPARAM lParam);
+    // Inverts the rectangle (bar coordinates) on the owning control; twice erases it.
+    void DrawSplitBar(const QRect& rect);
+    // The splitter drag's tracker as shown on the control (empty when none).
+    // test seam
+    QRect TrackerRect() const;
 
     // test seam
     COutlookTLCtrl* FolderControl() const { return m_pFolderCtrl; }
@@ -133,6 +158,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -147,6 +173,11 @@ private:
     void MoveListCursor(int step);
     TaskSearchScope Scope() const;
     static bool SelectInTree(QTreeWidget* tree, const QString& name, bool marketName);
+    // The tree of the indicator, signal, region, market or user page (null without it).
+    QTreeWidget* PageTree(ENTaskFoldPageInfo id) const;
+    // The item after this one as the tree shows it, top-level folders other than the
+    // favourites entered even while closed.
+    static QTreeWidgetItem* NextSearchItem(QTreeWidgetItem* item);
     int AddGroupTo(CTaskPage* page, const QString& name, int data);
     int AddItemTo(CTaskPage* page, int group, const QString& code, const QString& name);
 
@@ -170,6 +201,8 @@ private:
     bool m_bDragging = false;
     int m_nDragOffset = 0;
     QPoint m_ptDragStart{-1, -1};
+    QRect m_rcTracker;
+    QPointer<CTrackerOverlay> m_pTracker;
     // The child view as the rows' command sink (ChartTaskAllBarChildView.cpp).
     void JoinChildView();
     LRESULT OnRowCommand(int id);

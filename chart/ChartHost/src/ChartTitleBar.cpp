@@ -11,12 +11,18 @@
 #include "platform/Window.h"
 
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QCursor>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+
+#include <utility>
 
 namespace {
 
@@ -24,6 +30,10 @@ constexpr COLORREF kPressedBorder = 0xA9A9A9;
 constexpr COLORREF kNoteRed = 0x0000FF;
 constexpr COLORREF kUpRed = 0x0000FF;
 constexpr COLORREF kDownBlue = 0xFF0000;
+// The maximise button's faces: maximise while the frame shares the control, restore while
+// it fills it.
+constexpr int kMaxFaceBmp = 28068;
+constexpr int kRestoreFaceBmp = 28069;
 
 QPushButton* MakeButton(QWidget* parent, int id, const QString& text, const QString& tip)
 {
@@ -42,8 +52,7 @@ int TextWidth(const QFontMetrics& metrics, const QString& text)
 
 } // namespace
 
-CChartTitleBar::CChartTitleBar(QWidget* parent, const QString& systemFolder, const QString& userFolder)
-    : QWidget(parent), m_pParentCtrl(parent), m_strPathChtSys(systemFolder), m_strPathChtUser(userFolder)
+CChartTitleBar::CChartTitleBar(QWidget* parent) : QWidget(parent), m_pParentCtrl(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_pClose = MakeButton(this, TITLE_CLOSE_BUTTON_ID, QStringLiteral("X"), QString::fromUtf16(u"차트 닫기"));
@@ -59,11 +68,40 @@ CChartTitleBar::CChartTitleBar(QWidget* parent, const QString& systemFolder, con
     connect(m_pMax, &QPushButton::clicked, this, [this] { OnMaximise(); });
     connect(m_pStop, &QPushButton::clicked, this, [this] { OnStop(); });
     connect(m_pSync, &QCheckBox::clicked, this, [this] { OnSync(); });
+    m_pClose->setText(QString());
+    m_pClose->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+    m_pMax->setText(QString());
+    ShowMaxFace();
     SetFrameCount(1);
-    ChangeTitleSkin(-1);
 }
 
-CChartTitleBar::~CChartTitleBar() = default;
+CChartTitleBar::~CChartTitleBar()
+{
+    DragImageClear();
+}
+
+bool CChartTitleBar::CreateTitleDlg(QWidget* frame)
+{
+    m_pParentMger = frame;
+    if (frame && frame != parentWidget())
+        setParent(frame);
+    ChangeTitleSkin(-1);
+    show();
+    return true;
+}
+
+void CChartTitleBar::SetFrameMaxStatus(int maximised)
+{
+    m_bMaximised = maximised;
+    ShowMaxFace();
+}
+
+void CChartTitleBar::ShowMaxFace()
+{
+    const bool restore = m_bMaximised == 1;
+    m_pMax->setProperty("skin", restore ? kRestoreFaceBmp : kMaxFaceBmp);
+    m_pMax->setIcon(style()->standardIcon(restore ? QStyle::SP_TitleBarNormalButton : QStyle::SP_TitleBarMaxButton));
+}
 
 void CChartTitleBar::SetCodePeriodValue(const QString& code, const QString& name, const QString& period)
 {
@@ -151,11 +189,15 @@ void CChartTitleBar::SetTitleSkinHot(COLORREF start, COLORREF end)
     m_skin.hotEnd = end;
 }
 
-// test seam
 void CChartTitleBar::SetTitleSkinNormal(COLORREF start, COLORREF end)
 {
     m_skin.normalStart = start;
     m_skin.normalEnd = end;
+}
+
+void CChartTitleBar::ChangeMainTheme(int)
+{
+    update();
 }
 
 void CChartTitleBar::RedrawControls()
@@ -396,6 +438,8 @@ void CChartTitleBar::mousePressEvent(QMouseEvent* event)
         m_ptPress = screen;
         m_bDragging = 0;
         m_strDropText.clear();
+        DragImageClear();
+        setCursor(Qt::SizeAllCursor);
     }
     update();
 }
@@ -436,13 +480,23 @@ void CChartTitleBar::DragMoveEvent(const QPoint& screen)
 {
     const CRect frame = FrameScreenRect();
     const bool inside = frame.PtInRect(CPoint(screen.x(), screen.y()));
-    if (!inside && !m_bDragging) {
+    if (!inside && !m_pDragImage) {
         m_strDropText = QStringLiteral("[Frame]%1").arg(m_nFrameIndex);
+        const QString label = QStringLiteral("%1 %2").arg(
+            m_strName, QStringLiteral("(%1) [%2/%3]").arg(m_strPeriod).arg(m_nFrameIndex + 1).arg(m_nFrameCount));
+        if (!MakeDragImage(label))
+            return;
         m_bDragging = 1;
-        setCursor(Qt::DragMoveCursor);
-    } else if (inside && m_bDragging && frame.PtInRect(CPoint(m_ptPress.x(), m_ptPress.y()))) {
+        setCursor(Qt::ArrowCursor);
+    }
+    if (!inside && m_pDragImage) {
+        // The hot spot is the label's centre.
+        m_pDragImage->move(screen - QPoint(m_pDragImage->width() / 2, m_pDragImage->height() / 2));
+        m_pDragImage->show();
+    } else if (inside && m_bDragging && m_pDragImage && frame.PtInRect(CPoint(m_ptPress.x(), m_ptPress.y()))) {
         // Back in its own frame: the drag ends here.
         m_bDragging = 0;
+        DragImageClear();
         m_strDropText.clear();
         unsetCursor();
         if (const HWND owner = OwnerHwnd())
@@ -452,16 +506,50 @@ void CChartTitleBar::DragMoveEvent(const QPoint& screen)
 
 void CChartTitleBar::DragLBtnUpEvent(const QPoint& screen)
 {
-    const bool dragging = m_bDragging != 0;
     m_bDragging = 0;
     unsetCursor();
-    if (!dragging)
+    if (!m_pDragImage)
         return;
+    DragImageClear();
     update();
     const QString text = m_strDropText;
     if (const HWND owner = OwnerHwnd())
         ::SendMessage(owner, WM_CHART_DATA_DROP, WPARAM(DWORD(chart_host::PackScreenPoint(screen))),
                       reinterpret_cast<LPARAM>(text.utf16()));
+}
+
+int CChartTitleBar::MakeDragImage(const QString& text)
+{
+    DragImageClear();
+    const QFontMetrics metrics(font());
+    const QSize size(metrics.horizontalAdvance(text) + 4, metrics.height() + 4);
+    QPixmap picture(size);
+    picture.fill(Qt::black);
+    QPainter painter(&picture);
+    painter.setFont(font());
+    painter.setPen(Qt::white);
+    painter.drawText(QRect(2, 2, size.width() - 4, size.height() - 4), Qt::AlignLeft | Qt::TextSingleLine, text);
+    painter.end();
+    // A window of its own, so that the label can leave the frame; the mouse passes it.
+    auto* image = new QLabel(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowTransparentForInput);
+    image->setAttribute(Qt::WA_ShowWithoutActivating);
+    image->setAttribute(Qt::WA_TransparentForMouseEvents);
+    image->setPixmap(picture);
+    image->setAccessibleName(text);
+    image->resize(size);
+    m_pDragImage = image;
+    return 1;
+}
+
+void CChartTitleBar::DragImageClear()
+{
+    delete std::exchange(m_pDragImage, nullptr);
+}
+
+void CChartTitleBar::contextMenuEvent(QContextMenuEvent* event)
+{
+    // The title bar has no menu of its own, and the frame's must not open over it.
+    event->accept();
 }
 
 void CChartTitleBar::OnClose()
@@ -475,6 +563,7 @@ void CChartTitleBar::OnMaximise()
 {
     m_bMaximised = m_bMaximised ? 0 : 1;
     m_bFocus = 1;
+    ShowMaxFace();
     if (const HWND owner = OwnerHwnd())
         ::SendMessage(owner, WM_CHART_FRAME_RESIZE, m_bMaximised ? 12 : 13, m_nFrameIndex);
 }

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 class QCheckBox;
+class QLabel;
 class QPushButton;
 
 // Control ids of the title bar's buttons.
@@ -25,11 +26,11 @@ constexpr int TITLE_SYNC_CHECK_ID = 28037;
 // swaps the two. It tells the owning control through the control's messages.
 class KAVRA_EXPORT CChartTitleBar : public QWidget {
 public:
-    // The skin is read from the system and user folders (a frame's bar is made with its
-    // folders, so that the skin is read once).
-    explicit CChartTitleBar(QWidget* parent, const QString& systemFolder = QString(),
-                            const QString& userFolder = QString());
+    // parent: the owner control until the frame names the control itself.
+    explicit CChartTitleBar(QWidget* parent);
     ~CChartTitleBar() override;
+    // Puts the bar on its frame and loads the skin of the folders given before.
+    bool CreateTitleDlg(QWidget* frame);
 
     void SetParentCtrl(QWidget* control) { m_pParentCtrl = control; }
     void SetParentMger(QWidget* frame) { m_pParentMger = frame; }
@@ -78,13 +79,16 @@ public:
     void CheckFrameSync(int check);
     // -1 while the sync box is hidden, else its check state.
     int GetFrameSyncChecked() const;
-    void SetFrameMaxStatus(int maximised) { m_bMaximised = maximised; }
+    // The maximise button shows the restore face while maximised.
+    void SetFrameMaxStatus(int maximised);
     int GetFrameMaxStatus() const { return m_bMaximised; }
     // Loads the colours of the skin (-1: the selected one).
     void ChangeTitleSkin(int skin);
     const chart_host::TitleSkinColors& GetSkin() const { return m_skin; }
     void SetTitleSkinHot(COLORREF start, COLORREF end);
     void SetTitleSkinNormal(COLORREF start, COLORREF end);
+    // The theme changed: the bar repaints (its colours are the skin's).
+    void ChangeMainTheme(int theme);
     void RedrawControls();
     // The futures month letter's month (F 1 ... Z 12), -1 for any other text.
     static int GetMonthKeyValue(const QString& code);
@@ -94,6 +98,11 @@ public:
     // The text a drag carries: "[Frame]%d" with the frame index.
     QString GetDropText() const { return m_strDropText; }
     bool IsDragging() const { return m_bDragging != 0; }
+    // The label that follows the mouse while a title is dragged: white text on black.
+    int MakeDragImage(const QString& text);
+    void DragImageClear();
+    // test seam
+    const QLabel* GetDragImage() const { return m_pDragImage; }
 
     // test seam
     QPushButton* CloseButton() const { return m_pClose; }
@@ -111,9 +120,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void LayoutButtons();
+    void ShowMaxFace();
     void OnClose();
     void OnMaximise();
     void OnSync();
@@ -141,6 +152,7 @@ private:
     int m_bPressed = 0;
     QPoint m_ptPress = QPoint(-1, -1);
     QString m_strDropText;
+    QLabel* m_pDragImage = nullptr;
     int m_nHighLowest = 0;
     int m_nEventObserve = -1;
     int m_nStopWidth = -1;

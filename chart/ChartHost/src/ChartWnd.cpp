@@ -77,6 +77,9 @@ CChartWnd::CChartWnd()
 
 CChartWnd::~CChartWnd()
 {
+    // The focused frame's request sizes are the screen's for its next opening.
+    if ((m_nFrameType == 0 || m_nFrameType == 1) && m_bFrameFocus == 1 && OwnerSavesForm())
+        SaveCommProperty();
     DragDropRegister(0);
     FreeDragImage();
     // Trend lines kept across a restart.
@@ -342,7 +345,7 @@ LRESULT CChartWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return OnCmdMsg(UINT(wParam & 0xFFFF), 0) ? 1 : 0;
     // Replay, alerts and user messages.
     case WM_TIMER:
-        return OnChartTimer(UINT_PTR(wParam));
+        return OnTimer(UINT_PTR(wParam));
     case WM_CHART_REPLAY_CONTROL:
         return OnDataRepeatEvent(wParam, lParam);
     case WM_CHART_ORDER_LINE_ALERT:

@@ -64,8 +64,6 @@ public:
     HWND GetSafeHwnd() const { return m_hWnd.Get(); }
     CBlockChain* GetBlockChain() const { return m_pBlockChain.get(); }
     CChartManager* GetParentMger() const { return m_pParentMger; }
-    // The chart area's PDF export of the picture the window shows (ChartWndExports.cpp).
-    QString ExportChartPdf() override;
 
     // Registers (1) or revokes (0) the drop target; only the first frame revokes it. The
     // registration's result: -1 not registered, 0 failed, 1 registered.
@@ -245,7 +243,7 @@ public:
     // chart area as a PDF document and opens it.
     void SaveClipboardImage(int nScope);
     void SaveChartImage(int nScope);
-    void SaveImageToFile(const QString& strPath, int nScope, int bDeleteTemp);
+    void SaveImageToFile(const QString& strPath, int nScope, int bDeleteTemp) override;
     void SaveChartPDF(int nReserved);
     int ResolveCaptureScope(int nScope) const;
     // The data watch, trace and tool-tip windows, made on first use: shown (1) or hidden (0),
@@ -358,7 +356,6 @@ public:
     // The frame's own price series replayed as ticks: the next of its records (mode 1 the
     // last record updated, others appended and recalculated), with newTime 1 stamped one bar
     // after the newest.
-    // test seam
     void AddTickDatas(ENDataParsingType mode, int newTime);
 
 private:
@@ -479,6 +476,8 @@ public:
     void SetQuoteWnd(CQuoteWnd* quote);
     void LoadCommProperty();
     void LoadAnalFrameSetting();
+    // 1 when the owning chart or graph control saves and loads the form's settings.
+    int OwnerSavesForm() const;
     void SetTimerLogicMode(int nMarket) override;
     double GetMarketOpenTime(int nMarket);
     double GetMarketEndTime(int nMarket);
@@ -679,6 +678,8 @@ public:
 
     // ===== Timer bars and the frame clock
     void SetServerTime(double dNow) override;
+    // The control's first clock of the day: the pane's expected close is no longer known.
+    void InitForecastClose() override;
     int MakeLocalTimerCompare(int nUnused, double dNow) override;
     void AddTimerBar(double dKey, double dClose, double dOpenInt, double dTradeAmount, double dVolume,
                      int bNewDay) override;
@@ -873,7 +874,20 @@ private:
     void StoreAnswerRecords(CPacketMemory* records, CPacket* derived, CPacket* adjustKinds, CPacket* adjustRates,
                             tagQueryIntake& intake);
     double AlignNewestBar(double dateTime, int market);
+    // Whether a main answer of n records overflows the series' capacity (a cycle chart has
+    // none).
+    bool AnswerOverflows(int n, int existing);
+    // A main record's prices as its chart shows them: a one-tick bar is its close (the FX
+    // side's price on an FX chart), an index's newest daily bar has no zero prices.
+    void CorrectMainRecord(tagPacketCoreData& record, bool newest, int market) const;
+    // The accumulated amount of an index item's newest record of a new answer.
+    void TakeTodayExtra(const tagPacketCoreData& record, int market);
     int FinishMainQuery(tagQueryIntake& intake);
+    // The finish steps a chart and a graph frame share: a new answer's marks and reference
+    // closes, the intraday dates, and the view state a new or older answer leaves.
+    void FinishNewMainAnswer(const tagQueryIntake& intake);
+    void NoteIntradayAnswer(const tagQueryIntake& intake);
+    void SetAnswerViewState(int type, int& view);
     int FinishObjectQuery(const tagQueryIntake& intake);
     // A compared item's answer brings the time axis in line with it (finish 0 only).
     // The axis realigned to the main series merged with the compared item's dates (the
@@ -1037,7 +1051,7 @@ public:
     void StopDataRepeat(int withMessage);
     // A window timer: 10 a replay step, 12 a rotation step, 100 the delayed detail request;
     // 1 when handled without default processing.
-    int OnChartTimer(UINT_PTR id);
+    int OnTimer(UINT_PTR id);
     // Starts (elapse > 0) or kills (0 or below) one of the window's timers.
     void ArmChartTimer(UINT_PTR id, int elapse);
     // A test's clock for every chart window's timers: it answers true for a timer it takes
@@ -1427,6 +1441,11 @@ public:
     void SaveToolsOfItemLink();
     void LoadToolsAfterFirstAnswer(int finish);
     int m_bLoadToolsAfterAnswer = 0;
+    // The drawings on the chart stay when those of the new period are loaded.
+    int m_bLoadToolsKeep = 0;
+    // The data grid before a request: an open grid empties its rows, and the grid names the
+    // item and period asked for; with create the grid is made when missing.
+    void ResetDataGridFor(const QString& name, bool create);
 
     // Chart templates, per-period settings files, trend-line files and portfolio marks
     // (ChartWndTemplates.cpp, ChartWndPeriodFiles.cpp, ChartWndTrendLines.cpp,
@@ -1456,10 +1475,11 @@ public:
     // The trend-line key of the current item: "<market>_<code>_<name>[_<unit>_<count>]";
     // the short item form when itemKey is 1, or with -1 when the pane keeps its tools
     // across period changes.
-    QString TrendLineKey(int nPeriodSel, int itemKey = -1) const override;
+    QString TrendLineKey(int nPeriodSel, int itemKey = -1) const;
     // The trend-line file of a key in the save folder.
     QString TrendLinePath(const QString& strKey) const;
-    void SaveANALToolsOfCode(int nPeriodSel) override;
+    // The current item's drawings saved under its key (see TrendLineKey); returns the key.
+    QString SaveANALToolsOfCode(int nPeriodSel) override;
     // False when the chart had no data or the file could not be written.
     bool SaveAutoAnalTools(const QString& strKey);
     void LoadAutoAnalList(const QString& strKey, int bKeepTools) override;

@@ -112,5 +112,11 @@ int CChartWnd::IsCMEMarket(int nMarket)
 {
     if (nMarket == 44)
         return 1;
-    return nMarket == 14 && IsCMEDUVScreen(m_strChtTRNumber.toInt()) ? 1 : 0;
+    if (nMarket != 14)
+        return 0;
+    // Market 14 trades the exchange's night session on its own screens or when the main pane
+    // is set to the night-market chart.
+    if (IsCMEDUVScreen(m_strChtTRNumber.toInt()))
+        return 1;
+    return m_pBasicBlock && m_pBasicBlock->GetFormNightMarket() == 1 ? 1 : 0;
 }

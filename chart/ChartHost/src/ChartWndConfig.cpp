@@ -145,7 +145,8 @@ void CChartWnd::LoadToolsAfterFirstAnswer(int finish)
     if (!m_bLoadToolsAfterAnswer || (finish != 0 && finish != 100))
         return;
     m_bLoadToolsAfterAnswer = 0;
-    LoadAutoAnalList(QString(), 0);
+    LoadAutoAnalList(QString(), m_bLoadToolsKeep);
+    m_bLoadToolsKeep = 0;
     if (m_pBlockChain)
         m_pBlockChain->DrawBlockChain(ENDataParsingType(0));
 }

@@ -187,6 +187,9 @@ LRESULT CChartWnd::OnDataGridEvent(WPARAM wParam, LPARAM lParam)
             SaveImageForHtml(QString::fromUtf16(reinterpret_cast<const char16_t*>(lParam)));
         return 1;
     case 0:
+        // A clicked row puts the cross-hair on its bar, switching it on first.
+        if (pane.IsMouseTraceActive() != 1)
+            m_pBlockChain->ChangeMouseTraceType(2, 1);
         pane.ReposMouseTrace(int(lParam));
         return 1;
     case 1: {
@@ -218,7 +221,12 @@ LRESULT CChartWnd::OnDataGridEvent(WPARAM wParam, LPARAM lParam)
         m_pBlockChain->ReloadPacketData(0, 1, 0);
         if (m_pParentMger)
             m_pParentMger->SetScrollBoundary(4, pane.GetPacketTotSize(), pane.GetPacketViewSize(), 1, 1);
-        pane.CalculateReal(ENDataParsingType(2), 1, 0);
+        // The counter-clockwise curve and the cycle chart build their points bar by bar.
+        const int kind = pane.GetObjPriceType();
+        if (kind == 12 || kind == 17)
+            pane.CalculateNPReal(ENDataParsingType(2), bar.dDateTime, bar.dClose, 0.0);
+        if (!pane.IsAnalysisChart())
+            pane.CalculateReal(ENDataParsingType(2), 1, 0);
         m_pBlockChain->DrawBlockChain(ENDataParsingType(0));
         if (gridShown) {
             ReloadGridCompareList(1);
@@ -254,7 +262,10 @@ LRESULT CChartWnd::OnDataGridEvent(WPARAM wParam, LPARAM lParam)
             pane.RemovePacket(ENPacketMemoryType(1), index);
             m_pBlockChain->ReloadPacketData(1, 1, 0);
         }
-        pane.Calculate();
+        // The charts drawn from the time chart's data as they stand keep their objects.
+        const int kind = pane.GetObjPriceType();
+        if (!pane.IsAnalysisChart() || (kind != 15 && kind != 36 && kind != 18))
+            pane.Calculate();
         if (wParam == 3) {
             if (m_pParentMger)
                 m_pParentMger->SetScrollBoundary(4, pane.GetPacketTotSize(), pane.GetPacketViewSize(), 1, 1);

@@ -118,6 +118,8 @@ void CChartWnd::RedrawChart()
 
 void CChartWnd::ClearHeadQueryData()
 {
+    if (m_pParentMger)
+        m_pParentMger->SetChartTitleHighLowest(0, 0);
     if (m_pBasicBlock)
         m_pBasicBlock->ClearHeadQueryData();
 }

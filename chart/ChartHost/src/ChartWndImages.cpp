@@ -154,7 +154,11 @@ void CChartWnd::SaveImageToFile(const QString& strPath, int nScope, int bDeleteT
 void CChartWnd::SaveChartPDF(int)
 {
     const chart_host::WaitCursor wait;
-    const QString file = ExportChartPdf();
+    if (!m_pBlockChain)
+        return;
+    // The picture the window shows, as a one-page file the user names in the chart area's
+    // save dialog; the saved file is opened with the desktop's program for it.
+    const QString file = m_pBlockChain->PrintAsPDF(GetSafeHwnd(), m_pBlockChain->GetWindowSurface().Image());
     if (!file.isEmpty())
         RunPDFFile(file);
 }

@@ -262,7 +262,13 @@ void CChartWnd::DoTranslateMessage(MSG* message)
 {
     if (!message || message->message != WM_KEYDOWN)
         return;
-    TranslateChartKey(UINT(message->wParam));
+    const UINT key = UINT(message->wParam);
+    // The keys that move the view or delete a drawing are the chart's only while a chart
+    // window has the keyboard focus: Delete typed into an edit of the screen stays there.
+    if (key != chart_host::VK_CHART_MULTIPLY && chart_host::IsConsumedChartKey(key)
+        && !dynamic_cast<CChartWnd*>(QApplication::focusWidget()))
+        return;
+    TranslateChartKey(key);
     // The key event itself still reaches the window when the control lets it pass.
     m_nTranslatedKey = int(message->wParam);
 }

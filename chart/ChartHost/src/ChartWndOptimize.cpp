@@ -37,6 +37,12 @@ bool CChartWnd::FillOptimizeDlg(COptimizeMainDlg& dialog)
             QString::number(std::max(1, GetPeriodValue(m_nPeriodType))) + QString::fromUtf8(kUnits[m_nPeriodType]);
     dialog.m_strItemName = m_pBasicBlock->GetBaseCodeName().isEmpty() ? m_strItemName : m_pBasicBlock->GetBaseCodeName();
     dialog.m_nDataCount = MainRecordCount();
+    // The report charts write prices as the chart does; the leading-price count shifts the bars.
+    dialog.m_nPriceFormat = m_pBasicBlock->GetPacketFloatingPoint();
+    dialog.m_nDataOffset = m_pBasicBlock->GetWeightSize();
+    // An FX chart of 1-tick prices tests on the side it shows.
+    if (m_pBasicBlock->IsFX1TickBuySellType() == 1)
+        dialog.m_n1TickBuySell = int(m_pBasicBlock->Get1TickBSImpType());
     dialog.m_pPacketMemory[0] = store;
     // The packets of kinds 1, 2, 3 and 6 follow the main data.
     const int kinds[] = {1, 2, 3, 6};
@@ -47,8 +53,9 @@ bool CChartWnd::FillOptimizeDlg(COptimizeMainDlg& dialog)
 
 void CChartWnd::RunOptimizeDlg()
 {
-    // Graph frames have no strategies to test.
-    if (m_nFrameType == 6)
+    // Graph frames have no strategies to test; the accounts and the common folder are the
+    // chart control's.
+    if (m_nFrameType == 6 || !OwnerChartCtrl())
         return;
     COptimizeMainDlg dialog(this);
     if (FillOptimizeDlg(dialog))

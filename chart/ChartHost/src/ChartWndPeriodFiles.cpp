@@ -42,12 +42,16 @@ bool CChartWnd::SaveChartPropertyFile(const QString& strPath)
     if (IsValidPeriodType(p)) {
         record.m_data.m_viewCount = m_CommRequest.nViewUser[p] >= 1 ? m_CommRequest.nViewUser[p] : m_CommRequest.nView[p];
         record.m_data.m_totalCount = m_CommRequest.nTotUser[p] >= 1 ? m_CommRequest.nTotUser[p]
-                                     : GetPacketTotSize(0) > 0         ? GetPacketTotSize(0)
+                                     : GetPacketTotSize() > 0          ? GetPacketTotSize()
                                                                      : m_CommRequest.nTot[p];
     }
-    // The full form with the data part; the price layer's tools stay in the trend-line files.
+    // The full form with the data part, the price part and the Y layers in the template
+    // form: the drawings stay in the trend-line files.
     record.m_objectsOnly = 0;
     record.m_dataLeftOut = 0;
+    record.m_price.m_analTools.clear();
+    for (int i = 0; i < int(record.m_yLayers.size()); ++i)
+        record.m_yLayers[i].m_analTools.clear();
     QString error;
     if (!StoreChartFile(strPath, record, &error)) {
         qCWarning(lcChartHost).noquote() << "period setting not saved:" << error;
@@ -92,6 +96,8 @@ bool CChartWnd::LoadChartPropertyFile(const QString& strPath, int nReserved, int
     if (wasCompare != toCompare && owner)
         SendMessage(owner, WM_CHART_CTRL_EVENT, kCompareChart, toCompare ? 1 : 0);
 
+    // The other period's panes may differ: no pane stays expanded across the change.
+    pane.SetExpandExButton(0);
     const int currencyScale = pane.GetCurrencyScaleType();
     const int scrollQuote = pane.IsExistScrollQuote();
     // Without a readable file the frame takes the default setting.

@@ -9,6 +9,8 @@
 #include "ChartManager.h"
 #include "ChartWndStatusFields.h"
 
+#include "ChartDialogs/DataGridDlg.h"
+
 #include "ChartPaint/BasicBlock.h"
 #include "ChartPaint/BlockChain.h"
 
@@ -112,7 +114,8 @@ int CChartWnd::ChangePriceKindType(int kind, int mode)
                 area.InitPacketSize(-1, 0);
                 pane.SetPacketViewSize(v);
                 area.CalcEquiXWidthSize(v);
-                area.OnZoomChange(ENZoomEventType(2), v, 0, 0, 0);
+                // The view keeps its right edge: the newest bars show.
+                DoZoomChange(2, v, 0);
             }
             if (m_pParentMger)
                 m_pParentMger->SetScrollBoundary(4, pane.GetPacketTotSize(), pane.GetPacketViewSize(), 1, 1);
@@ -129,7 +132,19 @@ int CChartWnd::ChangePriceKindType(int kind, int mode)
     }
     // Copies of the tools that were not put back are this call's to delete.
     DeleteANALObjectLists(newTools);
-    if (m_bShowDataGrid == 1 && !SameGridGroup(old, kind))
-        RefreshDataGrid();
+    // The grid window exists from the first switch on; only a grid the user sees is refilled,
+    // and only when the new kind shows other columns.
+    if (!m_pDataGridDlg)
+        CreateDataGridDlg();
+    if (m_pDataGridDlg && m_bShowDataGrid == 1 && m_pDataGridDlg->isVisible() && !SameGridGroup(old, kind)) {
+        CDataGridDlg& grid = *m_pDataGridDlg;
+        grid.ClearBlockObjDataList(1, 1);
+        grid.SetBaseCodeName(m_strItemName, GetPeriodText());
+        grid.SetPacketPeriod(m_nPeriodType);
+        grid.SetPacketFreqValue(GetPeriodValue(m_nPeriodType));
+        FillDataGrid(grid);
+        grid.ResizeViewColumnSize();
+        grid.update();
+    }
     return old;
 }

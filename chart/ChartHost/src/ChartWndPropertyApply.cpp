@@ -128,7 +128,7 @@ LRESULT CChartWnd::OnChartPropertyChange(WPARAM source, LPARAM afterType)
         after = 5;
     ChangeChartProperty(int(source), after);
     // A trade-alert screen hears of a changed compact setting.
-    if (source == 8 && control && control->m_bTradeAlert && after >= 1 && after <= 4) {
+    if (source == 8 && control && control->IsTradeAlert() == 1 && after >= 1 && after <= 4) {
         const int frameId = m_pParentMger ? m_pParentMger->GetDlgCtrlID() : 0;
         if (HWND host = WindowFromObject(control->parentWidget()))
             SendMessage(host, WM_CHART_HOST_EVENT, (WPARAM(frameId) << 16) | kHostTradeAlertSetting, kTradeAlertSettingValue);
@@ -202,8 +202,10 @@ void CChartWnd::ChangeChartProperty(int source, int after)
     }
     // "하단 영역 추가데이터 버튼": the scroll bar's default row starts with the more-data button.
     if (m_pParentMger && m_nFrameType != 0 && m_pParentMger->GetScrollBtnLayout() >= 0 &&
-        m_pParentMger->GetScrollBtnLayout() != (RecordMoreDataButton(p) ? 1 : 0))
+        m_pParentMger->GetScrollBtnLayout() != (RecordMoreDataButton(p) ? 1 : 0)) {
         m_pParentMger->SetScrollBtnLayout(RecordMoreDataButton(p) ? 1 : 0);
+        m_pParentMger->ReloadBtnList();
+    }
     if (m_pParentMger && pane.GetTitleChgType() != titleMode)
         m_pParentMger->SetTitlePriceText(pane.GetTitleChgType() > kTitleShowsPrices
                                              ? pane.GetMousePosPrcDatas(CPoint(-1, -1), 1)

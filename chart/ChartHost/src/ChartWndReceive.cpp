@@ -215,6 +215,36 @@ double CChartWnd::AlignNewestBar(double dateTime, int market)
     return start == DBL_MAX ? dateTime : start;
 }
 
+bool CChartWnd::AnswerOverflows(int n, int existing)
+{
+    return GetObjPriceType() != 17 && n + existing > m_nMaxPacketCount;
+}
+
+void CChartWnd::CorrectMainRecord(tagPacketCoreData& record, bool newest, int market) const
+{
+    const int period = m_nPeriodType;
+    if (period == PPT_TICK && m_arPeriodValue[PPT_TICK] == 1) {
+        if (m_pBasicBlock->GetFXBuySellType() == 1)
+            record.dClose = record.dHigh;
+        else if (m_pBasicBlock->GetFXBuySellType() == 2)
+            record.dClose = record.dLow;
+        if (market != 1193)
+            record.dHigh = record.dLow = record.dClose;
+        record.dOpen = record.dClose;
+    }
+    if (period == PPT_DAY && newest && IsIndustryMarket(market)) {
+        for (double* price : {&record.dOpen, &record.dHigh, &record.dLow})
+            if (*price == 0.0)
+                *price = record.dClose;
+    }
+}
+
+void CChartWnd::TakeTodayExtra(const tagPacketCoreData& record, int market)
+{
+    if (IsIndustryMarket(market) && (m_nPeriodType > PPT_DAY || GetYearMonthDay(record.dDateTime) == m_nTodayDate))
+        m_dTodayExtra = record.dExtra;
+}
+
 void CChartWnd::StoreAnswerRecords(CPacketMemory* records, CPacket* derived, CPacket* adjustKinds, CPacket* adjustRates,
                                    tagQueryIntake& intake)
 {
@@ -225,11 +255,10 @@ void CChartWnd::StoreAnswerRecords(CPacketMemory* records, CPacket* derived, CPa
     const bool intraday = IsIntradayPeriod(period);
     const CPacketMemory* series = m_pBasicBlock->GetPacket(ENPacketMemoryType(0));
     const double firstExisting = series && series->GetPacketSize() > 0 ? series->GetValue(PDT_DATETIME, 0) : DBL_MAX;
-    const bool overflow = main && GetObjPriceType() != 17 && n + intake.existing > m_nMaxPacketCount;
+    const bool overflow = main && AnswerOverflows(n, intake.existing);
     const auto dayKeyOf = [&](double dateTime) { return intraday ? GetYearMonthDay(dateTime) : GetYear(dateTime); };
     double previousKey = type == 1 && intake.existing > 0 ? double(dayKeyOf(firstExisting)) : DBL_MAX;
     const bool dropZeroVolume = main && !m_bKeepZeroVolume && period >= PPT_SECOND && period <= PPT_HOUR;
-    const bool oneTick = main && period == PPT_TICK && m_arPeriodValue[PPT_TICK] == 1;
     BeginAnswerAdjustments(intake, records);
 
     int inserted = 0;
@@ -263,29 +292,16 @@ void CChartWnd::StoreAnswerRecords(CPacketMemory* records, CPacket* derived, CPa
             previousKey = dayKey;
         }
         AddAnswerGap(record, dayKey);
-        if (oneTick) {
-            if (m_pBasicBlock->GetFXBuySellType() == 1)
-                record.dClose = record.dHigh;
-            else if (m_pBasicBlock->GetFXBuySellType() == 2)
-                record.dClose = record.dLow;
-            if (intake.market != 1193)
-                record.dHigh = record.dLow = record.dClose;
-            record.dOpen = record.dClose;
-        }
-        if (main && period == PPT_DAY && newest && IsIndustryMarket(intake.market)) {
-            for (double* price : {&record.dOpen, &record.dHigh, &record.dLow})
-                if (*price == 0.0)
-                    *price = record.dClose;
-        }
+        if (main)
+            CorrectMainRecord(record, newest, intake.market);
         if (main && HasVolume(record.dVolume))
             intake.hasVolume = 1;
         if (dropZeroVolume && !HasVolume(record.dVolume))
             continue;
 
         if (type == 0) {
-            if (newest && IsIndustryMarket(intake.market)
-                && (period > PPT_DAY || GetYearMonthDay(record.dDateTime) == m_nTodayDate))
-                m_dTodayExtra = record.dExtra;
+            if (newest)
+                TakeTodayExtra(record, intake.market);
             // An empty chart's slots take the records; one without its slot (the new query
             // cleared them) still keeps the record.
             if (m_nEmptyChartKind == 0 || !m_pBasicBlock->UpdatePacket(ENPacketMemoryType(0), record, j))

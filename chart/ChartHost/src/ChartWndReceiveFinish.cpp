@@ -61,28 +61,18 @@ int CChartWnd::FinishMainQuery(tagQueryIntake& intake)
     const bool showAll = m_pBlockChain->IsShowAllStatus() == 1;
 
     if (type == 0) {
-        if (period == PPT_MINUTE && intake.newest != DBL_MAX)
-            ResetDateChangeLog();
-        else if (period == PPT_TICK && m_arPeriodValue[PPT_TICK] > 1)
+        FinishNewMainAnswer(intake);
+        if (period == PPT_TICK && m_arPeriodValue[PPT_TICK] > 1)
             m_nTickUnit = intake.tickRest;
-        m_bOpenTimeLoaded = 0;
-        // A limit mark belongs to the last item's head record; the new one sets its own.
-        if (m_pParentMger)
-            m_pParentMger->SetChartTitleHighLowest(0, 1);
         if (intake.market == 1193 && count > 0) {
             const tagPacketCoreData newest = series->GetBasic(count - 1);
             m_pBasicBlock->SetCurrentBuy(newest.dHigh);
             m_pBasicBlock->SetCurrentSell(newest.dLow);
         }
+        // The first trade after the answer is always calculated in full.
+        m_dLastRealPrice = DBL_MAX;
     }
-    if (IsIntradayPeriod(period)) {
-        if (intake.taken > 0 && intake.newest != DBL_MAX)
-            m_nLastQueryDate = GetYearMonthDay(intake.newest);
-        else
-            m_nLastQueryDate = m_nTodayDate >= 0 ? m_nTodayDate : GetToday().toInt();
-        if (type == 0 && period >= PPT_SECOND && count > 0)
-            m_dPrevBarTime = intake.taken > 1 && count > 1 ? series->GetValue(PDT_DATETIME, count - 2) : intake.newest;
-    }
+    NoteIntradayAnswer(intake);
     if (type == 0 && intake.taken > 0 && count > 0)
         m_dLastBarTime = series->GetValue(PDT_DATETIME, count - 1);
 
@@ -118,26 +108,7 @@ int CChartWnd::FinishMainQuery(tagQueryIntake& intake)
         }
     }
     m_pBasicBlock->SetExistVolumeData(intake.hasVolume);
-    if (type == 0) {
-        m_nViewSize = RequestedViewSize();
-        m_bFullSize = m_pBasicBlock->IsFullSizeStatus();
-        if (view == 0)
-            view = m_nViewSize;
-    } else if (type == 1) {
-        if (m_nLastViewSize >= 0 && count > 0) {
-            m_pBlockChain->SetShowAllStatus(0);
-            m_pBasicBlock->SetFullSizeStatus(0);
-            if (m_arViewSize[slot] > 0)
-                m_nViewSize = m_arViewSize[slot];
-            else
-                m_nViewSize = view;
-        } else if (m_nLastViewSize < 0 && count > 0) {
-            m_pBlockChain->SetShowAllStatus(1);
-            m_pBasicBlock->SetFullSizeStatus(1);
-        }
-        if (m_pBasicBlock->IsFullSizeStatus())
-            view = -1;
-    }
+    SetAnswerViewState(type, view);
 
     if (intake.finish == 0) {
         InitCalcChart(0, view, view, 0);
@@ -200,12 +171,65 @@ int CChartWnd::FinishMainQuery(tagQueryIntake& intake)
     return intake.taken;
 }
 
+void CChartWnd::FinishNewMainAnswer(const tagQueryIntake& intake)
+{
+    if (m_nPeriodType == PPT_MINUTE && intake.newest != DBL_MAX)
+        ResetDateChangeLog();
+    m_bOpenTimeLoaded = 0;
+    // A limit mark belongs to the last item's head record; the new one sets its own.
+    if (m_pParentMger)
+        m_pParentMger->SetChartTitleHighLowest(0, 1);
+    // The alerts of the trades that follow start from this answer's close, not from the
+    // item shown before.
+    const CPacketMemory* series = m_pBasicBlock->GetPacket(ENPacketMemoryType(0));
+    const int count = series ? series->GetPacketSize() : 0;
+    m_dLastEventPrice = count > 0 ? series->GetValue(PDT_CLOSE, count - 1) : DBL_MAX;
+}
+
+void CChartWnd::NoteIntradayAnswer(const tagQueryIntake& intake)
+{
+    const int period = m_nPeriodType;
+    if (!IsIntradayPeriod(period))
+        return;
+    if (intake.taken > 0 && intake.newest != DBL_MAX)
+        m_nLastQueryDate = GetYearMonthDay(intake.newest);
+    else
+        m_nLastQueryDate = m_nTodayDate >= 0 ? m_nTodayDate : GetToday().toInt();
+    const CPacketMemory* series = m_pBasicBlock->GetPacket(ENPacketMemoryType(0));
+    const int count = series ? series->GetPacketSize() : 0;
+    if (intake.type == 0 && period >= PPT_SECOND && count > 0)
+        m_dPrevBarTime = intake.taken > 1 && count > 1 ? series->GetValue(PDT_DATETIME, count - 2) : intake.newest;
+}
+
+void CChartWnd::SetAnswerViewState(int type, int& view)
+{
+    const int slot = ViewSlot();
+    const bool holdsRecords = GetPacketTotSize(0) > 0;
+    if (type == 0) {
+        m_nViewSize = RequestedViewSize();
+        m_bFullSize = m_pBasicBlock->IsFullSizeStatus();
+        if (view == 0)
+            view = m_nViewSize;
+    } else if (type == 1) {
+        if (m_nLastViewSize >= 0 && holdsRecords) {
+            m_pBlockChain->SetShowAllStatus(0);
+            m_pBasicBlock->SetFullSizeStatus(0);
+            if (m_arViewSize[slot] > 0)
+                m_nViewSize = m_arViewSize[slot];
+            else
+                m_nViewSize = view;
+        } else if (m_nLastViewSize < 0 && holdsRecords) {
+            m_pBlockChain->SetShowAllStatus(1);
+            m_pBasicBlock->SetFullSizeStatus(1);
+        }
+        if (m_pBasicBlock->IsFullSizeStatus())
+            view = -1;
+    }
+}
+
 int CChartWnd::FinishObjectQuery(const tagQueryIntake& intake)
 {
     const int type = intake.type;
-    const int period = m_nPeriodType;
-    const CPacketMemory* series = m_pBasicBlock->GetPacket(ENPacketMemoryType(0));
-    const int count = series ? series->GetPacketSize() : 0;
     if (intake.kind == OBJECT_KIND_COMPARE) {
         RealignCompareAxis(intake);
         m_pBlockChain->DrawBlockChain(ENDataParsingType(0));
@@ -238,6 +262,8 @@ bool CChartWnd::RealignToComparedItem(const QString& code)
         m_pParentMger->SetScrollBoundary(4, total, view, 0, 1);
     m_pBasicBlock->SetEndIndex(total - 1);
     m_pBlockChain->OnZoomChange(2, view, total - view, 0, 1);
+    if (m_pParentMger)
+        m_pParentMger->SetSliderPos(0, total - 1, view);
     m_pBasicBlock->Calculate();
     return true;
 }

@@ -124,9 +124,15 @@ void CChartWnd::StoreGraphRecords(CPacketMemory* records, tagQueryIntake& intake
     const auto dayKeyOf = [&](double dateTime) { return intraday ? GetYearMonthDay(dateTime) : GetYear(dateTime); };
     double previousKey = DBL_MAX;
     const bool dropZeroVolume = main && !m_bKeepZeroVolume && period >= PPT_SECOND && period <= PPT_HOUR;
+    const bool overflow = main && AnswerOverflows(n, intake.existing);
 
     int inserted = 0;
     for (int i = 0; i < n; ++i) {
+        // Records past the series' capacity are left out.
+        if (overflow && intake.existing + i + 1 >= m_nMaxPacketCount) {
+            --intake.taken;
+            continue;
+        }
         // Oldest first: the block's order is the series' order.
         const bool newest = i == n - 1;
         tagPacketCoreData record = records->GetBasic(i);
@@ -143,12 +149,15 @@ void CChartWnd::StoreGraphRecords(CPacketMemory* records, tagQueryIntake& intake
                 m_pBasicBlock->AddDateChangeInfo(-1, dayKey);
             }
             previousKey = dayKey;
+            CorrectMainRecord(record, newest, intake.market);
             if (HasVolume(record.dVolume))
                 intake.hasVolume = 1;
             if (dropZeroVolume && !HasVolume(record.dVolume))
                 continue;
         }
         if (type == 0) {
+            if (newest)
+                TakeTodayExtra(record, intake.market);
             if (m_nEmptyChartKind == 0 || !m_pBasicBlock->UpdatePacket(ENPacketMemoryType(0), record, i + 1))
                 m_pBasicBlock->AddPacket(ENPacketMemoryType(0), record);
             m_pBasicBlock->AddPacket(ENPacketMemoryType(1), PDT_CLOSE, record.dExtra, 1);
@@ -186,12 +195,13 @@ int CChartWnd::FinishGraphMainQuery(tagQueryIntake& intake)
     const bool showAll = m_pBlockChain->IsShowAllStatus() == 1;
 
     if (type == 0) {
-        if (period == PPT_MINUTE && intake.newest != DBL_MAX)
-            ResetDateChangeLog();
-        m_bOpenTimeLoaded = 0;
-        if (intake.taken > 0 && count > 0)
-            m_dLastBarTime = series->GetValue(PDT_DATETIME, count - 1);
+        FinishNewMainAnswer(intake);
+        // A trade at the answer's own last close brings nothing its calculation lacks.
+        m_dLastRealPrice = m_dLastEventPrice;
     }
+    NoteIntradayAnswer(intake);
+    if (type == 0 && intake.taken > 0 && count > 0)
+        m_dLastBarTime = series->GetValue(PDT_DATETIME, count - 1);
     if (IsContinuation(type))
         intake.taken += intake.inserted;
 
@@ -213,11 +223,10 @@ int CChartWnd::FinishGraphMainQuery(tagQueryIntake& intake)
             view = RequestedViewSize();
     }
     m_pBasicBlock->SetExistVolumeData(intake.hasVolume);
-    if (type == 0)
-        m_nViewSize = RequestedViewSize();
+    SetAnswerViewState(type, view);
 
     InitCalcChart(0, view, view, 0);
-    if (m_bMatchGap && IsIntradayPeriod(period))
+    if (m_bMatchGap && IsIntradayPeriod(period) && !m_pBasicBlock->IsAnalysisChart())
         m_pBasicBlock->MatchGapDatas(1, 1, intake.existing);
     if (m_pBasicBlock->GetANALToolCount() > 0)
         m_pBasicBlock->ReSetANALLists(m_nPrevPeriodType > m_nPeriodType ? 1 : 0);

@@ -7,6 +7,8 @@
 
 #include "ChartManager.h"
 
+#include "ChartDialogs/DataToolTipDlg.h"
+
 #include "ChartPaint/BasicBlock.h"
 #include "ChartPaint/PaneRecords.h"
 
@@ -148,6 +150,13 @@ void CChartWnd::ReRequestCommData(int nQuery, int nEvent, int nUnused, int nEven
             r.dEndDate[k] = e.toDouble();
             r.nTot[k] = kAllRecords;
         }
+        // The tip's bars of the finer period compare with the close of the bar before the
+        // selected one, and are dated in that period.
+        if (m_pDataToolTipDlg) {
+            const bool before = m_nSelBarIndex > 0 && m_nSelBarIndex - 1 < records;
+            m_pDataToolTipDlg->SetPrevCloseValue(before ? price->GetValue(PDT_CLOSE, m_nSelBarIndex - 1) : DBL_MAX);
+            m_pDataToolTipDlg->SetPacketPeriodType(k);
+        }
         r.nQueryType = 10;
         sendControl(HighLow(kEventPeriodDetail, frameId), &r);
         return;
@@ -241,6 +250,7 @@ void CChartWnd::ReRequestCommData(int nQuery, int nEvent, int nUnused, int nEven
             }
         }
 
+        ResetDataGridFor(m_strItemName, true);
         HandIdentityToPane();
         const int market = m_strMarketCode.toInt();
         if (nEvent == 30) {

@@ -5,6 +5,9 @@
 #include "ChartWnd.h"
 
 #include "ChartManager.h"
+#include "ChartWndStatusFields.h"
+
+#include "ChartDialogs/DataGridDlg.h"
 
 #include "ChartHost/ChartCtrlBase.h"
 
@@ -38,7 +41,6 @@ void SendCancelAll(QWidget* owner)
 void CChartWnd::StartRequestCode(const QString& strCode, const QString& strName, int nMarket, int nGubun,
                                  int bAnalLink, int nEvent, int nValue)
 {
-    Q_UNUSED(nValue);
     const int frameMarket = m_strMarketCode.toInt();
     const bool mainRoad = nEvent == 1 || nEvent == 200 || (strCode == m_strItemCode && nMarket == frameMarket);
     if (!mainRoad) {
@@ -68,12 +70,12 @@ void CChartWnd::StartRequestCode(const QString& strCode, const QString& strName,
     bool bChanged = !(strCode == m_strItemCode && nMarket == frameMarket && nGubun == m_strCodeGubun.toInt());
     const bool bMarketChanged = !(nMarket == frameMarket && nGubun == m_strCodeGubun.toInt());
     const bool bSpecial = m_strChtTRNumber.toInt() == kNoItemDrawingsScreen;
-    // Trend lines kept across a restart: the outgoing item's saved, the new item's loaded
-    // with its first answer.
-    if (bChanged && !bSpecial && nEvent != 100 && m_bItemLink == 1 && bAnalLink == 1) {
-        SaveANALToolsOfCode(-1);
-        m_bLoadToolsAfterAnswer = 1;
-    }
+    const bool drawingsFollowItem = !bSpecial && m_bItemLink == 1 && bAnalLink == 1;
+    const bool eachPeriod = EachPeriodProperty() != 0;
+    const bool toolsFollowPeriod = m_pBasicBlock && m_pBasicBlock->GetANALPeriodChange() != 0;
+    // The outgoing item's drawings are saved under the period they were drawn on (nValue).
+    if (drawingsFollowItem && nEvent != 100 && (bChanged || !eachPeriod))
+        SaveANALToolsOfCode(nValue);
 
     const int P = m_CommRequest.nPeriodType;
     if (bChanged && IsValidPeriodType(P) && m_CommRequest.nViewUser[P] > 0) {
@@ -104,18 +106,22 @@ void CChartWnd::StartRequestCode(const QString& strCode, const QString& strName,
             SendCancelAll(m_pOwnerCtrl);
         else
             clearMode = -1;
-    } else if (nEvent != 100) {
-        const bool drawingsFollow = !bSpecial && !EachPeriodProperty() && m_pBasicBlock
-                                    && m_pBasicBlock->GetANALPeriodChange() == 0 && m_bItemLink == 1
-                                    && bAnalLink == 1;
+    } else if (nEvent == 100) {
+        // A restored frame whose settings named another item takes this one as new.
+        if (!bSpecial && m_pGlobalProperty && strCode != m_pGlobalProperty->m_data.m_itemCode) {
+            clearMode = 1;
+            bChanged = true;
+        }
+    } else {
+        const bool drawingsFollow = !bSpecial && !eachPeriod && !toolsFollowPeriod && m_bItemLink == 1 && bAnalLink == 1;
         clearMode = drawingsFollow ? 1 : -1;
     }
-    // Data event 100 compares with the item of the frame's chart property record, which the
-    // chart status keeps; until it is there the restored item counts as unchanged.
 
     if (nEvent <= 1 && (bChanged || bMarketChanged)) {
-        if (m_pParentMger)
+        if (m_pParentMger) {
+            m_pParentMger->SetChartTitleHighLowest(0, 0);
             m_pParentMger->SetEventObserveStatus(0);
+        }
         if (m_pBasicBlock) {
             m_pBasicBlock->InitEventHistoryData();
             m_pBasicBlock->InitSystemTrading();
@@ -124,9 +130,25 @@ void CChartWnd::StartRequestCode(const QString& strCode, const QString& strName,
     if (m_nEmptyChartKind == 0 && m_pBlockChain)
         m_pBlockChain->ClearAllBlockData(0, clearMode, -1);
 
+    // The incoming item's drawings are placed by their dates: they come back with its first
+    // answer. A restored frame that keeps its item keeps the drawings it shows: none of them
+    // were saved, and its file would bring back only the older ones.
+    if (drawingsFollowItem && (bChanged || (nEvent != 100 && !eachPeriod && !toolsFollowPeriod))) {
+        m_bLoadToolsAfterAnswer = 1;
+        m_bLoadToolsKeep = nValue >= 1000 || (nValue >= 0 && nValue <= 999 && nValue != m_nPeriodType) ? 1 : 0;
+    }
+
+    ResetDataGridFor(m_strItemName, false);
     HandIdentityToPane();
     if (bMarketChanged && m_pBasicBlock)
         m_pBasicBlock->LoadObjBasicInfo_PriceRatio();
+    if (m_pGlobalProperty) {
+        CProperty_BASE& record = *m_pGlobalProperty;
+        record.m_data.m_itemCode = strCode;
+        record.m_data.m_itemName = strName;
+        chart_status::RecordMarket(record) = QString::number(nMarket);
+        chart_status::RecordGubun(record) = QString::number(nGubun);
+    }
 }
 
 int CChartWnd::CheckCompareItem(const QString& code, int market) const
@@ -161,8 +183,11 @@ void CChartWnd::ReInitChartData(int nMode, int nViewSize, int nClear)
         m_dCurrencyRate = 1.0;
     if (nViewSize > 0)
         m_nLastViewSize = nViewSize;
+    if (m_pParentMger)
+        m_pParentMger->SetChartTitleHighLowest(0, 0);
     if (m_pBlockChain)
         m_pBlockChain->ClearAllBlockData(1, nClear, -1);
+    ResetDataGridFor(m_strItemName, true);
     HandIdentityToPane();
 }
 
@@ -194,4 +219,15 @@ void CChartWnd::CancelRequest(int nKeep)
         return;
     SetRealCommStatus(0);
     SendCancelAll(m_pOwnerCtrl);
+}
+
+void CChartWnd::ResetDataGridFor(const QString& name, bool create)
+{
+    if (create)
+        CreateDataGridDlg();
+    if (!m_pDataGridDlg)
+        return;
+    if (m_bShowDataGrid == 1 && m_pDataGridDlg->isVisible())
+        m_pDataGridDlg->ClearBlockObjDataList(1, 1);
+    m_pDataGridDlg->SetBaseCodeName(name, GetPeriodText());
 }

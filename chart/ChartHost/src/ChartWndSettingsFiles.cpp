@@ -117,6 +117,16 @@ void CChartWnd::InitChartWnd(QWidget* pScroll, QWidget* pQuoteWnd)
     m_nMaxPacketCount = main->GetInt(QStringLiteral("FASTMODE"), QStringLiteral("MaxData"), 100000);
 }
 
+int CChartWnd::OwnerSavesForm() const
+{
+    if (auto* chart = ChartOwner(m_pOwnerCtrl, m_eOwnerType))
+        return chart->IsForm_NeedSaveLoad() == 1;
+    if (m_eOwnerType == ChartFrameOwner::Graph)
+        if (auto* graph = dynamic_cast<CChartCtrlBase<IGraphCtrl>*>(m_pOwnerCtrl))
+            return graph->IsForm_NeedSaveLoad() == 1;
+    return 0;
+}
+
 void CChartWnd::LoadCommProperty()
 {
     const QString path = CommPropertyPath();
@@ -170,8 +180,9 @@ void CChartWnd::LoadAnalFrameSetting()
     const auto read = [&main](const char* section, const char* key, int defaultValue) {
         return SettingsFileReading(main)->GetInt(QLatin1String(section), QLatin1String(key), defaultValue);
     };
-    // The auto-scroll state reaches the control with its scroll-bar switch.
-    chart->m_bScrollSync = read("FRAME", "ScrollSync", 0);
+    // The auto-scroll state reaches every frame of the control, which lays them out again.
+    chart->ChangeAutoScrollBar(read("FRAME", "AutoScroll", 0), 1);
+    chart->SetScrollSync(read("FRAME", "ScrollSync", 0));
     // The tool bar takes the focused frame's window again.
     chart->ResetToolBarStatus(-1);
     m_bItemLink = read("ANAL", "ItemLink", 1);

@@ -6,6 +6,8 @@
 #include "ChartManager.h"
 #include "ChartWndStatusFields.h"
 
+#include "ChartHost/ChartCtrl.h"
+
 #include "ChartPaint/BasicBlock.h"
 
 #include "ChartKernel/ChartMessages.h"
@@ -73,8 +75,11 @@ void CChartWnd::InitChartProperty(int nKind, const QString&, const QString& strN
         InitChartStatus(1, 0, 1, 1);
         if (m_nFrameType != 0)
             m_pGlobalProperty->m_frame.m_titleBarShown = 0;
-        if (kept)
+        if (kept) {
             SetANALObjectLists(kept, 1);
+            if (m_pBlockChain)
+                m_pBlockChain->DrawBlockChain(ENDataParsingType(0));
+        }
         return;
     }
     const QString chosen = nKind == 1 || nKind == 2 ? FindBasicTemplate(nKind, strNumber) : QString();
@@ -173,9 +178,14 @@ void CChartWnd::InitChartStatus(int bReRequest, int, int bCalculate, int bRedraw
 
     pane.SetCalcPriceKind(-1);
     const int period = m_nPeriodType >= 0 && m_nPeriodType <= 8 ? m_nPeriodType : 4;
-    // A one-unit minute or hour chart is recalculated whatever else the reset did; the
-    // price-kind header of the control comes with the control's top bar.
+    // A one-unit minute or hour chart is recalculated whatever else the reset did.
     const bool oneUnitIntraday = (period == 2 || period == 3) && m_CommRequest.nPrdValue[period] == 1;
+    // The control's task bar checks the kind the reset leaves: a close line on one-unit minute
+    // and hour charts, else candles (nothing to tell when candles stay candles).
+    const bool tellsKind = oneUnitIntraday || !(priceKind == 0 && calcPriceKind == -1);
+    if (tellsKind && m_nFrameType != 1 && m_nFrameType != 2 && m_nFrameType != 7 && m_nFrameType != 8)
+        if (CChartCtrl* control = OwnerChartCtrl())
+            control->ChangePriceKindTopInfo(oneUnitIntraday ? 1 : 0, 1, 1);
 
     const bool fxOneTick = m_arPeriodValue[0] == 1 && pane.GetFXBuySellType() != FXBS_NONE
                         && ((m_nFXOrderChart != 0 && m_nFXOrderChart != 1) || period == 0);

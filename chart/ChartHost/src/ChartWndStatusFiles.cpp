@@ -186,8 +186,14 @@ void CChartWnd::LoadChartStatus(int bReRequest, int bUseDefaults, int bLastOnly,
     m_nToolOption = RecordToolOption(p);
     if (m_nLastViewSize >= 0 && m_pBasicBlock)
         m_pBasicBlock->SetPacketViewSize(m_nLastViewSize);
-    for (int i = 0; i < PERIOD_COUNT; ++i)
+    // The window and its panes take the setting's period (a period outside the tables is
+    // refused there).
+    ChangeDesignSampleData(period, 0);
+    for (int i = 0; i < PERIOD_COUNT; ++i) {
         m_arPeriodValue[i] = p.m_data.m_periodValues[size_t(i)];
+        if (m_pBasicBlock)
+            m_pBasicBlock->SetPacketFreqValues(i, m_arPeriodValue[i]);
+    }
     m_nGMTIndex = RecordGMTIndex(p);
 
     if (m_pBlockChain && m_pBasicBlock) {
@@ -238,7 +244,7 @@ void CChartWnd::ShowInitialChart()
     if (wasCompare && pane.GetPriceKind() != kPriceKindCompare) {
         // The comparison chart ends: the control's compare bar goes, the items with it.
         if (const HWND owner = WindowFromObject(m_pOwnerCtrl); owner && m_eOwnerType == ChartFrameOwner::Chart)
-            SendMessage(owner, WM_CHART_CTRL_EVENT, kCompareChart, 0);
+            SendMessage(owner, WM_CHART_CTRL_EVENT, chart_notices::kCompareChart, 0);
         reRequest = pane.DeleteCompareSubList() == 1;
     }
     if (CChartCtrl* control = OwnerChartCtrl())

@@ -8,6 +8,7 @@
 #include "ChartHostLog.h"
 #include "ChartManager.h"
 #include "ChartWndStatusFields.h"
+#include "GMTTimeList.h"
 
 #include "ChartDialogs/ChartFiles.h"
 #include "ChartDialogs/PropertyBASE.h"
@@ -114,6 +115,7 @@ void CChartWnd::ChangeChartTemplProperty(CProperty_BASE* record, int nChangeType
     int reRequest = !IsF_O_DomesticMarket(m_strMarketCode.toInt(), 0, 0, 0) &&
                     m_bKeepZeroVolume != RecordKeepZeroVolume(p) && period >= 1 && period <= 3;
     const int oldMatch = m_bMatchGap;
+    const bool dataChanged = m_nDataOption != RecordDataOption(p) || m_bAdjustGap != RecordAdjustGap(p);
     TakeRecordOptions(p);
 
     const HWND owner = WindowFromObject(m_pOwnerCtrl);
@@ -124,12 +126,22 @@ void CChartWnd::ChangeChartTemplProperty(CProperty_BASE* record, int nChangeType
     if (wasCompare != toCompare && owner)
         SendMessage(owner, WM_CHART_CTRL_EVENT, kCompareChart, toCompare ? 1 : 0);
 
+    const int wasAnalysis = pane.IsAnalysisChart();
     const int scrollQuote = pane.IsExistScrollQuote();
     const int answer = int(m_pBlockChain->ChangeChtGlobalProperty(&p, 1, 1, -1));
     ChangeToolTipSkin();
     if (scrollQuote == 1 && pane.IsExistScrollQuote() != scrollQuote && m_pParentMger)
         m_pParentMger->ChangeShowQuoteWnd(0);
+    // A global market's chart takes the template's time zone with its name in the title bar.
+    // The difference is the zone's offset less the base, as a zone picked on the time-zone
+    // page gives it (real-time times are moved by it); the exchange's own zone is the base.
     m_nGMTIndex = RecordGMTIndex(p);
+    if (IsGlobalMarket(m_strMarketCode.toInt()) && m_nGMTIndex >= 0) {
+        const int zone = GetGMTTimeDiff(m_nGMTIndex);
+        m_nGMTDiff = zone == kGMTExchangeZone ? 0 : zone - m_nGMTBase;
+        if (m_pParentMger)
+            m_pParentMger->SetGMTTimeName(GetGMTName(m_nGMTIndex));
+    }
 
     if (reRequest || answer == kAreaReRequest || nChangeType == 5 || nChangeType == 6 || nChangeType == 30) {
         ReRequestCommData(0, nChangeType, -1, -1);
@@ -138,8 +150,40 @@ void CChartWnd::ChangeChartTemplProperty(CProperty_BASE* record, int nChangeType
     const bool matchChanged = oldMatch != m_bMatchGap && period < 4;
     if (matchChanged)
         pane.MatchGapDatas(m_bMatchGap, 1, -1);
+    if (!(dataChanged && period >= 4) && !matchChanged && answer != 2) {
+        pane.Calculate();
+        m_pBlockChain->DrawBlockChain(ENDataParsingType(0));
+        return;
+    }
+    // The whole chart again: a chart that leaves or becomes an analysis chart shows all of
+    // its series (the price records, or the analysis records) from a reset zoom.
+    const auto showAll = [&](ENPacketMemoryType kind) {
+        const int count = pane.GetPacketSize(kind);
+        m_pBlockChain->InitPacketSize(count, 1);
+        pane.SetPacketViewSize(count);
+        m_pBlockChain->SetShowAllStatus(1);
+        pane.SetFullSizeStatus(1);
+    };
+    const auto resetZoom = [&] {
+        if (m_pParentMger)
+            m_pParentMger->SetScrollBoundary(4, pane.GetPacketTotSize(), pane.GetPacketViewSize(), 0, 0);
+        m_pBlockChain->OnZoomChange(ENZoomEventType(2), pane.GetPacketTotSize(), pane.GetPacketViewSize(), 0, 0);
+    };
+    bool zoomReset = false;
+    if (wasAnalysis && !pane.IsAnalysisChart()) {
+        showAll(ENPacketMemoryType(0));
+        zoomReset = true;
+    }
     pane.Calculate();
+    if (pane.IsAnalysisChart()) {
+        showAll(ENPacketMemoryType(7));
+        zoomReset = true;
+    }
+    if (zoomReset)
+        resetZoom();
     m_pBlockChain->DrawBlockChain(ENDataParsingType(0));
+    if (pane.IsAnalysisChart())
+        m_pBlockChain->DrawBlockChain(ENDataParsingType(0));
 }
 
 int CChartWnd::DeleteChartTempl(const QString& strName)

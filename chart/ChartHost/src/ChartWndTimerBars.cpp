@@ -48,6 +48,12 @@ int CChartWnd::TimerInterval() const
     return m_nPeriodType == 1 ? unit : m_nPeriodType == 2 ? unit * 60 : unit * 3600;
 }
 
+void CChartWnd::InitForecastClose()
+{
+    if (m_pBasicBlock)
+        m_pBasicBlock->SetForecastClose(DBL_MAX);
+}
+
 void CChartWnd::SetServerTime(double dNow)
 {
     m_dServerTime = dNow;

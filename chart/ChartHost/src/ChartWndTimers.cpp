@@ -40,7 +40,7 @@ void CChartWnd::ArmChartTimer(UINT_PTR id, int elapse)
         KillTimer(hwnd, id);
 }
 
-int CChartWnd::OnChartTimer(UINT_PTR id)
+int CChartWnd::OnTimer(UINT_PTR id)
 {
     switch (id) {
     case kReplayStepTimer:

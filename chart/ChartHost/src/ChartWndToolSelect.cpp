@@ -35,6 +35,9 @@ int CChartWnd::ChangeANALToolType(ENANALToolType kind, int flag)
     using namespace chart_tools;
     if (!m_pOwnerCtrl || !m_pBasicBlock)
         return -1;
+    // A tip of the control's buttons would stay over the drawing about to start.
+    if (CChartCtrl* control = OwnerChartCtrl())
+        control->ShowToolTipWnd(0);
     CBasicBlock& pane = *m_pBasicBlock;
     const auto arm = [&pane] {
         pane.InitANALToolDraw();

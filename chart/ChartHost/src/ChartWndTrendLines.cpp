@@ -93,9 +93,11 @@ QString CChartWnd::TrendLinePath(const QString& strKey) const
            QStringLiteral(".sap");
 }
 
-void CChartWnd::SaveANALToolsOfCode(int nPeriodSel)
+QString CChartWnd::SaveANALToolsOfCode(int nPeriodSel)
 {
-    SaveAutoAnalTools(TrendLineKey(nPeriodSel));
+    const QString key = TrendLineKey(nPeriodSel);
+    SaveAutoAnalTools(key);
+    return key;
 }
 
 namespace {

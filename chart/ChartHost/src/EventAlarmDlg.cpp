@@ -1,9 +1,11 @@
 #include "EventAlarmDlg.h"
-#include "EventNoticeRows.h"
 
 #include "ChartHost/ChartHostResources.h"
 
 #include "ChartKernel/ColorUtil.h"
+#include "ChartKernel/EventNoticeText.h"
+#include "ChartWidgets/ListNotify.h"
+#include "ChartWidgets/OddColorListCtrl.h"
 
 #include "platform/Window.h"
 
@@ -80,17 +82,38 @@ QPushButton* CEventAlaramDlg::GetButton(int id) const
 
 void CEventAlaramDlg::SetAlarmPos()
 {
-    if (!m_pParent)
+    CenterOnWindow(m_pParent);
+}
+
+void CEventAlaramDlg::CenterOnWindow(QWidget* window)
+{
+    if (!window)
         return;
-    const QRect p(m_pParent->mapToGlobal(QPoint(0, 0)), m_pParent->size());
+    const QRect p(window->mapToGlobal(QPoint(0, 0)), window->size());
     const QRect d = frameGeometry();
     move((p.left() + p.left() + p.width()) / 2 - d.width() / 2, (p.top() + p.top() + p.height()) / 2 - d.height() / 2);
 }
 
 void CEventAlaramDlg::AddAlarmMessage(const QString& text)
 {
-    if (m_pList)
-        InsertNoticeRow(*m_pList, text);
+    ParseAlarmMessage(text);
+}
+
+void CEventAlaramDlg::ParseAlarmMessage(const QString& text)
+{
+    const EventNoticeColumns columns = SplitEventNoticeText(text);
+    InsertAlarmItem(0, columns.when, columns.what);
+}
+
+void CEventAlaramDlg::InsertAlarmItem(int row, const QString& when, const QString& what)
+{
+    if (!m_pList)
+        return;
+    // The list holds one selection: the row just added.
+    m_pList->clearSelection();
+    m_pList->InsertItem(row, when);
+    m_pList->SetItemText(row, 1, what);
+    m_pList->SetItemState(row, LVIS_SELECTED, LVIS_SELECTED);
 }
 
 void CEventAlaramDlg::OnButtonApply()

@@ -32,6 +32,11 @@ public:
     // Centres the window on the parent's window rectangle.
     void SetAlarmPos();
     void AddAlarmMessage(const QString& text);
+    // The alarm's time and description ("time@text", or "time@text@number") as the top row.
+    void ParseAlarmMessage(const QString& text);
+    void InsertAlarmItem(int row, const QString& when, const QString& what);
+    // Moves the window, its size kept, so that its centre is the window's centre.
+    void CenterOnWindow(QWidget* window);
 
     void OnButtonApply();
     void OnButtonClear();

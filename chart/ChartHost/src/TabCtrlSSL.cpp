@@ -15,6 +15,21 @@ CTabPageSSL::CTabPageSSL(UINT templateId, QWidget* parent) : CDialog(templateId,
 
 CTabPageSSL::~CTabPageSSL() = default;
 
+void CTabPageSSL::OnCommand(UINT id)
+{
+    CDialog::OnCommand(id);
+    if (!m_bRouteCommand)
+        return;
+    if (auto* tabs = dynamic_cast<CTabCtrlSSL*>(parentWidget()))
+        tabs->OnCommand(id);
+}
+
+LRESULT CTabCtrlSSL::OnCommand(UINT id)
+{
+    const HWND holder = parentWidget() ? WindowFromObject(parentWidget()) : HWND(0);
+    return holder ? ::SendMessage(holder, WM_COMMAND, WPARAM(id), 0) : 0;
+}
+
 CTabCtrlSSL::CTabCtrlSSL(QWidget* parent, bool tabsAtBottom) : QWidget(parent), m_bBottom(tabsAtBottom)
 {
     m_pTabs = new QTabBar(this);
@@ -23,7 +38,10 @@ CTabCtrlSSL::CTabCtrlSSL(QWidget* parent, bool tabsAtBottom) : QWidget(parent), 
     m_pTabs->setExpanding(false);
     // A click on a tab leaves the focus where it is (in the page), as the tab buttons do.
     setFocusPolicy(Qt::TabFocus);
-    connect(m_pTabs, &QTabBar::currentChanged, this, [this](int index) { OnUserChange(index); });
+    connect(m_pTabs, &QTabBar::currentChanged, this, [this](int index) {
+        OnSelChanging();
+        OnSelChange(index);
+    });
 }
 
 CTabCtrlSSL::~CTabCtrlSSL()
@@ -145,17 +163,20 @@ void CTabCtrlSSL::ShowPage(int index)
         focus->setFocus(Qt::OtherFocusReason);
 }
 
-void CTabCtrlSSL::OnUserChange(int index)
+void CTabCtrlSSL::OnSelChanging()
 {
     // Only the user's changes arrive here: the control's own ones block the signal.
-    // The change the user made: the old page is deactivated first, as before the tab moved.
     const int old = m_nSelected;
-    if (InRange(old)) {
-        OnDeactivatePage(old, m_ids[old]);
-        KeepFocus(old);
-        if (m_pages[old].page)
-            m_pages[old].page->hide();
-    }
+    if (!InRange(old))
+        return;
+    OnDeactivatePage(old, m_ids[old]);
+    KeepFocus(old);
+    if (m_pages[old].page)
+        m_pages[old].page->hide();
+}
+
+void CTabCtrlSSL::OnSelChange(int index)
+{
     m_nSelected = index;
     if (!InRange(index))
         return;

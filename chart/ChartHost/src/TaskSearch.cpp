@@ -186,7 +186,7 @@ int ResolveTaskItem(const TaskSearchScope& scope, ENObjectKindType kind, const Q
     return number;
 }
 
-int FindTaskKindFolder(const QList<int>& folders, ENObjectKindType kind, int user, QString* name)
+int FindKindFolder(const QList<int>& folders, ENObjectKindType kind, int user, QString* name)
 {
     name->clear();
     struct Holder {

@@ -38,4 +38,4 @@ KAVRA_EXPORT int ResolveTaskItem(const TaskSearchScope& scope, ENObjectKindType 
 
 // The folder position that holds a kind (user items: the "사용자분석" folder) and its name;
 // -1 when the bar has none.
-KAVRA_EXPORT int FindTaskKindFolder(const QList<int>& folders, ENObjectKindType kind, int user, QString* name);
+KAVRA_EXPORT int FindKindFolder(const QList<int>& folders, ENObjectKindType kind, int user, QString* name);

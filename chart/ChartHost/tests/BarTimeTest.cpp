@@ -99,6 +99,13 @@ TEST_F(BarTime, OnlyTheNightSessionOfTheFuturesExchangeIsACMEMarket)
         wnd->SetFramePaths({}, {}, QString::fromLatin1(c.screen), &control, ChartFrameOwner::Chart);
         EXPECT_EQ(wnd->IsCMEMarket(c.market), c.cme);
     }
+    // The main pane's night-market setting makes market 14 one on any screen, and no other market.
+    wnd->SetFramePaths({}, {}, QStringLiteral("0501"), &control, ChartFrameOwner::Chart);
+    wnd->GetBasicBlock()->SetFormNightMarket(1);
+    EXPECT_EQ(wnd->IsCMEMarket(14), 1);
+    EXPECT_EQ(wnd->IsCMEMarket(1001), 0);
+    wnd->GetBasicBlock()->SetFormNightMarket(0);
+    EXPECT_EQ(wnd->IsCMEMarket(14), 0);
 }
 
 } // namespace bar_time_tests

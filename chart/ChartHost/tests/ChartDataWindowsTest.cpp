@@ -40,6 +40,21 @@ QString DecodedImage(const QString& path)
     return run.ok() ? QString::fromUtf8(run.out.trimmed()) : QString::fromUtf8(run.err);
 }
 
+// The chart window's timed messages on show now, and all of them ended.
+QStringList ShownMessages(const CChartWnd& window)
+{
+    QStringList shown;
+    for (const CMessageDlg* up : window.findChildren<CMessageDlg*>())
+        if (up->isVisible())
+            shown << up->GetMessage();
+    return shown;
+}
+void EndMessages(CChartWnd& window)
+{
+    for (CMessageDlg* up : window.findChildren<CMessageDlg*>())
+        SendMessage(up->GetSafeHwnd(), WM_TIMER, CMessageDlg::kTimerId, 0);
+}
+
 TEST(DataGridRows, RowsMapToDataIndexes)
 {
     struct Case {
@@ -289,9 +304,60 @@ TEST_F(ChartExport, NoDataShowsNothingWritten)
     pane->GetPacket(ENPacketMemoryType(0))->ClearPacket();
     wnd->InitCalcChart(0, -1, 0, 0);
     Answer(out + QStringLiteral("/empty.csv"));
+    EndMessages(*wnd);
     wnd->SaveChartData(0, 0);
     EXPECT_TRUE(proposedNames.isEmpty());
     EXPECT_FALSE(QFile::exists(out + QStringLiteral("/empty.csv")));
+    EXPECT_EQ(ShownMessages(*wnd), QStringList({QStringLiteral("저장할 데이터가 없습니다")}));
+}
+
+// A grid on show is written as it stands (its rows are not filled again from the chart); a
+// hidden one takes the chart's bars first.
+TEST_F(ChartExport, AShownGridIsWrittenAsItStands)
+{
+    const auto lines = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? int(file.readAll().trimmed().split('\n').size()) : -1;
+    };
+    wnd->ChangeShowDataGridDlg(1);
+    ASSERT_TRUE(wnd->GetDataGridDlg() && wnd->GetDataGridDlg()->isVisible());
+    // A bar the grid has not been told of.
+    AddBars({20240105});
+    wnd->InitCalcChart(0, -1, 0, 0);
+    const QString shown = out + QStringLiteral("/shown.csv");
+    Answer(shown);
+    wnd->SaveChartData(0, 0);
+    EXPECT_EQ(lines(shown), 1 + 3);
+    wnd->ChangeShowDataGridDlg(0);
+    const QString hidden = out + QStringLiteral("/hidden.csv");
+    Answer(hidden);
+    wnd->SaveChartData(0, 0);
+    EXPECT_EQ(lines(hidden), 1 + 4);
+}
+
+// Copying more than 10000 bars to the clipboard warns that it takes time, then copies.
+TEST_F(ChartExport, AClipboardCopyOfOver10000BarsWarnsFirst)
+{
+    CPacketMemory* price = pane->GetPacket(ENPacketMemoryType(0));
+    for (const int bars : {10000, 10001}) {
+        SCOPED_TRACE(bars);
+        price->ClearPacket();
+        tagPacketCoreData bar;
+        bar.dOpen = bar.dHigh = bar.dLow = bar.dClose = 100;
+        bar.dVolume = 10;
+        for (int i = 0; i < bars; ++i) {
+            bar.dDateTime = 20000101090000.0 + i;
+            price->AddBasic(bar);
+        }
+        wnd->InitCalcChart(0, -1, 0, 0);
+        EndMessages(*wnd);
+        QApplication::clipboard()->clear();
+        wnd->SaveChartData(3, 0);
+        const QStringList shown = ShownMessages(*wnd);
+        EXPECT_EQ(shown.contains(QStringLiteral("대량의 데이터를 클립보드 저장시 많은 시간이 소요될수 있습니다")), bars > 10000)
+            << shown.join(u'|').toStdString();
+        EXPECT_EQ(int(QApplication::clipboard()->text().trimmed().count(u'\n')), bars);
+    }
 }
 
 using ChartImage = ChartExport;
@@ -455,6 +521,34 @@ TEST_F(ChartImage, ClipboardTakesTheChosenWindow)
     // No window for the scope: the clipboard keeps what it had.
     wnd->SaveClipboardImage(9);
     EXPECT_EQ(QApplication::clipboard()->image().size(), control.size());
+}
+
+// The picture goes through the pane's image saver (the user's file, shown in the viewer);
+// the image folder is made first when it is missing, and the temporary bitmap goes after.
+// A scope without a window is a capture error.
+TEST_F(ChartImage, TheImageFileGoesThroughThePanesSaverIntoAFolderMadeFirst)
+{
+    frame->show();
+    const QString images = ResolvePath(GetPath_Local_Image(user, QStringLiteral("0501")));
+    QDir(images).removeRecursively();
+    const QString chosen = out + QStringLiteral("/picture.png");
+    QStringList viewed;
+    const CBasicBlock::ImageSaveDialog dialog =
+        CBasicBlock::SetImageSaveDialog([&](const QString&, const QString&, const QString&) { return chosen; });
+    const CBasicBlock::ImageViewer viewer = CBasicBlock::SetImageViewer([&](const QString& path) { viewed << path; });
+    wnd->SaveChartImage(3);
+    EXPECT_TRUE(QDir(images).exists());
+    EXPECT_EQ(DecodedImage(chosen), QStringLiteral("PNG %1 %2").arg(wnd->width()).arg(wnd->height()));
+    EXPECT_EQ(viewed, QStringList({chosen}));
+    EXPECT_FALSE(QFile::exists(images + QStringLiteral("SaveImage.bmp")));
+
+    QFile::remove(chosen);
+    EndMessages(*wnd);
+    wnd->SaveChartImage(9);
+    CBasicBlock::SetImageSaveDialog(dialog);
+    CBasicBlock::SetImageViewer(viewer);
+    EXPECT_FALSE(QFile::exists(chosen));
+    EXPECT_EQ(ShownMessages(*wnd), QStringList({QStringLiteral("Capture Error")}));
 }
 
 TEST_F(ChartExport, HtmlExportWritesThePageAndItsPicture)
@@ -694,6 +788,98 @@ TEST_F(DataGridMessages, AddingOnDomesticFuturesKeepsTheSideSeriesAlong)
     wnd->WindowProc(WM_CHART_DATAGRID_EDIT, 3, LPARAM(remove));
     for (int kind : {0, 1, 2})
         EXPECT_EQ(pane->GetPacket(ENPacketMemoryType(kind))->GetPacketSize(), 3) << kind;
+}
+
+
+// A row clicked in the grid switches an idle cross-hair on in the full kind (both lines,
+// following the pointer) before it moves to the row's bar.
+TEST_F(DataGridMessages, AClickedRowSwitchesTheCrossHairOn)
+{
+    for (int idle : {-1, 1}) {
+        SCOPED_TRACE(idle);
+        pane->SetMouseTraceType(idle);
+        pane->SetMouseOverTrace(0);
+        pane->InitOldMouseTracePos();
+        ASSERT_EQ(pane->IsMouseTraceActive(), 0);
+        EXPECT_EQ(wnd->WindowProc(WM_CHART_DATAGRID_EDIT, 0, 1), 1);
+        EXPECT_EQ(pane->GetMouseTraceType(), 2);
+        EXPECT_EQ(pane->IsMouseOverTrace(), 1);
+    }
+}
+
+// Switching the chart kind refills an open grid only when the new kind shows other columns
+// (candles to bars keeps it, candles to a close line refills it); a grid the user does not
+// see stays as it was and stays hidden.
+TEST_F(DataGridMessages, AKindSwitchRefillsTheOpenGridOnlyForOtherColumns)
+{
+    struct Case {
+        const char* what;
+        int from, to;
+        bool visible;
+        bool refilled;
+    };
+    const Case cases[] = {
+        {"candles to bars", 0, 2, true, false},
+        {"candles to a close line", 0, 1, true, true},
+        {"a close line to a mountain", 1, 7, true, false},
+        {"a hidden grid", 0, 1, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MakeFrame();
+        wnd->SetRealItem(QStringLiteral("005930"), QStringLiteral("삼성전자"), QStringLiteral("1"), QString());
+        AddBars({20240102, 20240103, 20240104});
+        wnd->InitCalcChart(0, -1, 0, 0);
+        if (c.from != 0)
+            wnd->ChangePriceKindType(c.from, 0);
+        wnd->ChangeShowDataGridDlg(1);
+        CDataGridDlg* grid = wnd->GetDataGridDlg();
+        ASSERT_NE(grid, nullptr);
+        ASSERT_TRUE(grid->isVisible());
+        const int rows = int(grid->m_arrRows.size());
+        if (!c.visible)
+            grid->hide();
+        // Two more bars the grid has not heard of.
+        AddBars({20240105, 20240108});
+        pane->InitPacketSize(5);
+        wnd->ChangePriceKindType(c.to, 0);
+        EXPECT_EQ(grid->m_arrRows.size() - rows, c.refilled ? 2 : 0);
+        EXPECT_EQ(grid->isVisible(), c.visible);
+    }
+}
+
+
+// A bar added in the grid to an intraday chart whose newest bar is of another day marks the
+// day change at the new bar; the same day, or a daily chart, marks nothing.
+TEST_F(DataGridMessages, ABarAddedOnAnotherDayOfAnIntradayChartMarksTheDayChange)
+{
+    struct Case {
+        const char* what;
+        int period;
+        std::initializer_list<double> bars;
+        double added;
+        bool marked;
+    };
+    const Case cases[] = {
+        {"a minute chart's next day", 2, {20240104145800, 20240104145900, 20240104150000}, 20240105090000, true},
+        {"the same day", 2, {20240104145800, 20240104145900, 20240104150000}, 20240104150100, false},
+        {"a daily chart", 4, {20240102, 20240103, 20240104}, 20240105, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MakeFrame();
+        wnd->SetRealItem(QStringLiteral("005930"), QStringLiteral("삼성전자"), QStringLiteral("1"), QString());
+        wnd->SetPeriodTypeValue(c.period, 1);
+        AddBars(c.bars);
+        wnd->InitCalcChart(0, -1, 0, 0);
+        const int before = pane->GetDateChangeSize();
+        double add[7] = {c.added, 101, 102, 100, 101, 7, -1};
+        EXPECT_EQ(wnd->WindowProc(WM_CHART_DATAGRID_EDIT, 1, LPARAM(add)), 1);
+        ASSERT_EQ(pane->GetPacket(ENPacketMemoryType(0))->GetPacketSize(), 4);
+        EXPECT_EQ(pane->GetDateChangeSize() - before, c.marked ? 1 : 0);
+        if (c.marked)
+            EXPECT_EQ(pane->GetDateChangeIndex(pane->GetDateChangeSize() - 1), 3);
+    }
 }
 
 } // namespace

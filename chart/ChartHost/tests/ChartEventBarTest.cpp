@@ -9,6 +9,7 @@
 #include "ChartKernel/ChartMessages.h"
 #include "ChartWidgets/ListNotify.h"
 #include "ChartWidgets/OddColorListCtrl.h"
+#include "ChartWidgets/xShadeButton.h"
 
 #include "platform/MessageBox.h"
 #include "platform/Sound.h"
@@ -103,6 +104,34 @@ TEST_F(ChartEventBar, NoticesListNewestFirstAndSelected)
     EXPECT_EQ(Rows(), 6);
     QTest::mouseClick(bar.GetButton(event_bar::IDC_CLEAR), Qt::LeftButton);
     EXPECT_EQ(Rows(), 0);
+}
+
+// The six buttons have the shaded face of the top-to-bottom kind with grain 8 and highlight
+// 10; the list's rows alternate their colours between grid lines and select whole.
+TEST_F(ChartEventBar, ShadedButtonsOverAGridOfAlternatingRows)
+{
+    for (int id : {event_bar::IDC_SETTING, event_bar::IDC_SAVE, event_bar::IDC_PRINT, event_bar::IDC_CLEAR,
+                   event_bar::IDC_RUN_STOP, event_bar::IDC_CLOSE}) {
+        SCOPED_TRACE(id);
+        auto* button = dynamic_cast<CxShadeButton*>(bar.GetButton(id));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->GetShadeId(), UINT(CxShadeButton::SHS_HSHADE));
+        EXPECT_EQ(button->GetGranularity(), 8);
+        EXPECT_EQ(button->GetHighlight(), 10);
+        EXPECT_EQ(button->GetColoring(), 0);
+    }
+    COddColorListCtrl* list = bar.GetList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->IsGridLines());
+    // Two rows: the second (odd) row in the odd colour, left of the selected first row's colour.
+    bar.AddEventText(QStringLiteral("09:01@하나"));
+    bar.AddEventText(QStringLiteral("09:02@둘"));
+    list->clearSelection();
+    list->show();
+    const QImage shot = list->viewport()->grab().toImage();
+    const CRect second = list->GetItemRect(1, LVIR_BOUNDS);
+    const QRgb odd = shot.pixel(list->GetColumnWidth(0) - 20, second.top + 2);
+    EXPECT_EQ(odd, qRgb(0xEB, 0xEB, 0xEB));
 }
 
 TEST_F(ChartEventBar, TheDragShowsAnInvertedTrackerOnTheControl)
@@ -223,6 +252,23 @@ TEST_F(ChartEventBar, PrintsThirtyEightRowsAPage)
     SetMessageBoxHook(saved);
     EXPECT_EQ(boxes, QStringList{QStringLiteral("인쇄할 이벤트 목록이 없습니다")});
     EXPECT_EQ(sounds.BeepCount(), 1);
+}
+
+// The pages a list of n rows takes, 38 rows a page; an empty list has no last page.
+TEST_F(ChartEventBar, TheLastPageCountsThirtyEightRowsAPage)
+{
+    const struct {
+        int rows, last, result;
+    } cases[] = {{0, 0, -1}, {1, 1, 1}, {38, 1, 1}, {39, 2, 2}, {76, 2, 2}, {77, 3, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rows);
+        bar.ClearEventList(-1);
+        Fill(c.rows);
+        CChartEventBar::PrintInfo info;
+        info.nMaxPage = 9;
+        EXPECT_EQ(bar.CalcPrintPages(info), c.result);
+        EXPECT_EQ(info.nMaxPage, c.last);
+    }
 }
 
 TEST_F(ChartEventBar, ExportsInCodePage949)

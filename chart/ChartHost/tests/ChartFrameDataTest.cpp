@@ -14,10 +14,12 @@
 
 #include "platform/Paths.h"
 
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <memory>
 
@@ -498,6 +500,51 @@ TEST_F(ChartFrameData, TheShowAllStateIsTheChartAreasAndThePanes)
         ctrl->SetShowAllStatus(kFrame, showAll);
         EXPECT_EQ(ctrl->IsDataShowAll(kFrame), showAll);
         EXPECT_EQ(pane->IsFullSizeStatus(), showAll);
+    }
+}
+
+// A host plays a frame's own bars back as ticks through the control: only the frame named
+// moves.
+TEST_F(ChartFrameData, TheControlPlaysTheNamedFramesOwnBarsBackAsTicks)
+{
+    ASSERT_NE(wnd, nullptr);
+    AddBars(3);
+    wnd->InitCalcChart(0, -1, -1, 0);
+    auto* control = static_cast<CChartCtrl*>(ctrl);
+    control->AddTickDatas(kFrame + 1, ENDataParsingType(2), 1);
+    EXPECT_EQ(pane->GetPacket(0)->GetPacketSize(), 3) << "no such frame";
+    // Appends take the bars in turn from the oldest; an update puts the next of its own turn
+    // in place of the newest.
+    control->AddTickDatas(kFrame, ENDataParsingType(2), 1);
+    control->AddTickDatas(kFrame, ENDataParsingType(2), 1);
+    EXPECT_EQ(Closes(0), (QList<double>{1, 2, 3, 1, 2}));
+    control->AddTickDatas(kFrame, ENDataParsingType(1), 0);
+    EXPECT_EQ(Closes(0), (QList<double>{1, 2, 3, 1, 1}));
+}
+
+// The frame's window picks drawing tools for its menu and its scroll bar's tool buttons too:
+// the control's button tip goes first, as with the control's own tool choice.
+TEST_F(ChartFrameData, ChoosingADrawingToolInTheFramesWindowHidesTheControlsTip)
+{
+    ASSERT_NE(wnd, nullptr);
+    CTitleTipEx& tip = static_cast<CChartCtrl*>(ctrl)->GetTitleTip();
+    // The tip shows only while the pointer is over the control.
+    auto* control = static_cast<QWidget*>(static_cast<CChartCtrl*>(ctrl));
+    control->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(control->window()));
+    // The tip's owner is the control: the pointer rests on a part of it its frame leaves free.
+    auto* frame = dynamic_cast<QWidget*>(static_cast<CChartCtrl*>(ctrl)->GetChartManger(kFrame));
+    ASSERT_TRUE(frame);
+    frame->resize(320, 200);
+    QCursor::setPos(control->mapToGlobal(QPoint(500, 350)));
+    ASSERT_TRUE(control->visibleRegion().contains(control->mapFromGlobal(QCursor::pos())))
+        << "the cursor cannot be placed";
+    for (const int tool : {4, 1, -1}) {
+        SCOPED_TRACE(tool);
+        tip.Show(CRect(10, 10, 60, 30), QStringLiteral("확대"), 1);
+        ASSERT_TRUE(tip.IsShown());
+        wnd->ChangeANALToolType(ENANALToolType(tool), 1);
+        EXPECT_FALSE(tip.IsShown());
     }
 }
 

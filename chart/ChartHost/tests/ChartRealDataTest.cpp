@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -572,7 +573,11 @@ TEST_F(ChartRealTimeControl, TheClockOpensEmptyBarsWhenTheyAreDue)
     chart->AddTimerID(100);
     chart->AddTimerID(100);
     EXPECT_EQ(chart->GetTimerIDs(), QList<WORD>{100});
+    // The first clock empties the frames' expected close; later ones leave it.
+    wnd->GetBasicBlock()->SetForecastClose(42100.0);
     ctrl->MatchCurrentDateTime(20261218090959.0, 0);
+    EXPECT_EQ(wnd->GetBasicBlock()->GetForecastClose(), DBL_MAX);
+    wnd->GetBasicBlock()->SetForecastClose(42100.0);
     EXPECT_EQ(wnd->GetPacketTotSize(), 1);
     ctrl->MatchCurrentDateTime(20261218091000.0, 0);
     ASSERT_EQ(wnd->GetPacketTotSize(), 2);
@@ -582,6 +587,7 @@ TEST_F(ChartRealTimeControl, TheClockOpensEmptyBarsWhenTheyAreDue)
     EXPECT_EQ(bar.dVolume, 0);
     EXPECT_EQ(wnd->GetLastLocalBarTime(), 20261218091000.0);
     EXPECT_EQ(chart->MakeLocalTimerData(0), 0);  // the next bar is not due yet
+    EXPECT_EQ(wnd->GetBasicBlock()->GetForecastClose(), 42100.0);
 }
 
 TEST_F(ChartRealTimeControl, AFrameWithoutRecordsGetsNoTimerBar)
@@ -641,6 +647,13 @@ TEST_F(ChartHeadQuery, TakesTheDaySummaryOfTheItem)
     EXPECT_EQ(frame->GetTitleBar()->GetChartTitleHighLowest(), 0);
     EXPECT_EQ(wnd->ReceiveHeadQuery(QString(), 1001, QString::fromStdU16String(head)), 0);
     EXPECT_EQ(wnd->ReceiveHeadQuery(QStringLiteral("VIC"), -1, QString::fromStdU16String(head)), 0);
+    // The host's clearing takes the summary and the mark off.
+    EXPECT_EQ(wnd->ReceiveHeadQuery(QStringLiteral("VIC"), 1001, QString::fromStdU16String(head)), 1);
+    ASSERT_EQ(pane->GetPrevClose(), 42000);
+    frame->SetChartTitleHighLowest(1, 0);
+    wnd->ClearHeadQueryData();
+    EXPECT_EQ(frame->GetTitleBar()->GetChartTitleHighLowest(), 0);
+    EXPECT_EQ(pane->GetPrevClose(), DBL_MAX);
 }
 
 TEST_F(ChartHeadQuery, CurrencyNotationAndMarketRules)

@@ -6,6 +6,10 @@
 
 #include "ChartDataStore/ObjectIndex.h"
 
+#include "ChartScrollBar.h"
+
+#include <QSlider>
+
 #include <algorithm>
 
 namespace side_answer_tests {
@@ -139,6 +143,27 @@ TEST_F(CompareAnswer, TheComparedItemsRecordsFillItsObjectFromTheMainSeriesOn)
     EXPECT_EQ(closes.back(), 3);
     EXPECT_EQ(std::count(closes.begin(), closes.end(), 9.0), 0);
     EXPECT_EQ(std::count(closes.begin(), closes.end(), 2.0), 1);
+}
+
+// The compared item's last block brings a day the main item did not trade: the time axis
+// takes it (the main series included), and the frame's zoom slider runs to the new last bar.
+TEST_F(CompareAnswer, ADayOnlyTheComparedItemTradedJoinsTheAxisWithItsLastBlock)
+{
+    Period(PPT_DAY, 1);
+    Receive({Bar(kD3, 30), Bar(kD1, 10)}, 0);
+    ASSERT_EQ(wnd->AddChartCompareObject(QStringLiteral("000660"), QStringLiteral("Hynix"), QStringLiteral("1"),
+                                         QString(), QString(), 0, -1),
+              1);
+    auto records = Records({Bar(kD3, 3), Bar(kD2, 2), Bar(kD1, 1)});
+    // A block that is not the last leaves the axis.
+    wnd->ReceiveQuery(QStringLiteral("000660"), QStringLiteral("Hynix"), QStringLiteral("000660"), 1001, records.get(),
+                      nullptr, nullptr, nullptr, 2, 1, 0);
+    EXPECT_EQ(pane->GetPacketTotSize(), 2);
+    ReceiveCompare({Bar(kD3, 3), Bar(kD2, 2), Bar(kD1, 1)}, 2);
+    EXPECT_EQ(Times(), (std::vector<double>{kD1, kD2, kD3}));
+    EXPECT_EQ(pane->GetPacketTotSize(), 3);
+    ASSERT_NE(frame->GetScrollBar(), nullptr);
+    EXPECT_EQ(frame->GetScrollBar()->GetSlider()->maximum(), 2);
 }
 
 TEST_F(CompareAnswer, TheComparedItemsHeadRecordSetsItsOwnFormatAndPreviousClose)

@@ -128,6 +128,10 @@ TEST_F(ChartStatus, SpecialRecordsComeBackAsTheChartCanShowThem)
         window.LoadChartStatus(0, 0, 1, 0);
         EXPECT_EQ(window.GetChartProperty()->m_price.m_priceOption1, c.expectKind);
         EXPECT_EQ(window.GetBasicBlock()->GetPriceKind(), c.expectKind);
+        // The window and its panes take the status's period and units.
+        EXPECT_EQ(window.GetPeriodType(), c.period);
+        EXPECT_EQ(window.GetBasicBlock()->GetPacketPeriodType(), c.period);
+        EXPECT_EQ(window.GetBasicBlock()->GetPacketFreqValues(2), 5);
         EXPECT_EQ(window.GetReqTotCount(), c.expectTot == -2 ? window.GetDefTotCount(c.period) : c.expectTot);
         EXPECT_EQ(window.GetChartProperty()->m_data.m_intradayUnitValue, c.expectTodayFlag);
         EXPECT_EQ(window.IsTodayOnly(), 0);

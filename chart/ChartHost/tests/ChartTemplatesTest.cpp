@@ -1,8 +1,12 @@
 // Chart templates of the user's and the shared template folder: what a saved template
 // holds, which file a name opens, the basic template of a market, the names refused from
-// callers, deletion, the notices and re-requests of an applied template, and a failed save.
+// callers, deletion, the notices and re-requests of an applied template, a failed save, the
+// time zone a global market's chart takes and the whole view after a change of the chart's mode.
 #include "ControlFixture.h"
 #include "StatusHost.h"
+#include "TaskListFiles.h"
+
+#include "ChartTitleBar.h"
 
 #include "ChartKernel/ChartMessages.h"
 
@@ -198,6 +202,80 @@ TEST_F(ChartTemplates, AFailedSaveKeepsTheOldTemplate)
         EXPECT_FALSE(window.SaveChartTempl(QStringLiteral("Keep"), QStringLiteral("new")));
     }
     EXPECT_EQ(Bytes(UserTempl("Keep.tmp")), old);
+}
+
+// A setting applied to a global market's chart brings its time zone: the zone's name in the
+// title bar and the hours real-time times move by (the zone's offset less the base). Other
+// markets keep the zone they show.
+TEST_F(ChartTemplates, AGlobalMarketsChartTakesTheSettingsTimeZone)
+{
+    WriteTaskListFile(sys.path() + QStringLiteral("/Logic/GMTTime.ini"),
+                      QStringLiteral("[TIME]\nCount=2\n1=뉴욕,-5,\n2=런던,0,\n"));
+    struct Case {
+        const char* market;
+        int index;
+        int diff;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"111", 0, -14, "뉴욕"},
+        {"112", 1, -9, "런던"},
+        {"1", 0, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.market) + " " + std::to_string(c.index));
+        auto frame = Start(0);
+        CChartWnd& window = *frame->GetChartWindow();
+        window.SetRealItem(QStringLiteral("AAPL"), QStringLiteral("Apple"), QString::fromLatin1(c.market),
+                           QStringLiteral("0"));
+        window.SetMainGMTBaseTime(9);
+        ASSERT_EQ(window.GetGMTDiff(), 0);
+        CProperty_BASE record;
+        record.m_data.m_dataValue6 = c.index;
+        window.ChangeChartTemplProperty(&record, -1);
+        EXPECT_EQ(window.GetGMTIndex(), c.index);
+        EXPECT_EQ(window.GetGMTDiff(), c.diff);
+        ASSERT_TRUE(frame->GetTitleBar());
+        EXPECT_EQ(frame->GetTitleBar()->GetMainGMTBaseName(), QString::fromUtf8(c.name));
+    }
+}
+
+
+// A template that turns a special (analysis) chart back into candles shows every price bar
+// from a reset zoom; one that makes it a special chart shows every analysis record.
+TEST_F(ChartTemplates, ATemplateThatChangesTheChartsModeShowsAllOfItsRecords)
+{
+    WriteTemplate(UserTempl("Candle.tmp"), 30, 0);
+    WriteTemplate(UserTempl("Break.tmp"), 30, 10);
+    auto frame = Start(0);
+    CChartWnd& window = *frame->GetChartWindow();
+    CBasicBlock& pane = *window.GetBasicBlock();
+    CPacketMemory* price = pane.GetPacket(ENPacketMemoryType(0));
+    for (int day = 1; day <= 28; ++day) {
+        tagPacketCoreData bar;
+        bar.dDateTime = 20240200 + day;
+        bar.dOpen = bar.dHigh = bar.dLow = bar.dClose = 100 + (day % 5) * 3;
+        bar.dVolume = 10;
+        price->AddBasic(bar);
+    }
+    pane.SetPacketViewSize(10);
+    window.LoadChartTemplEvent(QStringLiteral("Break"), -1, 0);
+    ASSERT_EQ(pane.IsAnalysisChart(), 1);
+    ASSERT_GT(pane.GetPacketSize(ENPacketMemoryType(7)), 0);
+    EXPECT_EQ(pane.GetPacketViewSize(), pane.GetPacketSize(ENPacketMemoryType(7)));
+    EXPECT_EQ(window.GetBlockChain()->IsShowAllStatus(), 1);
+    pane.SetPacketViewSize(10);
+    window.GetBlockChain()->SetShowAllStatus(0);
+    pane.SetFullSizeStatus(0);
+    window.LoadChartTemplEvent(QStringLiteral("Candle"), -1, 0);
+    EXPECT_EQ(pane.IsAnalysisChart(), 0);
+    EXPECT_EQ(pane.GetPacketViewSize(), 28);
+    EXPECT_EQ(window.GetBlockChain()->IsShowAllStatus(), 1);
+    EXPECT_EQ(pane.IsFullSizeStatus(), 1);
+    // Candles again: the look changes, the view stays.
+    pane.SetPacketViewSize(10);
+    window.LoadChartTemplEvent(QStringLiteral("Candle"), -1, 0);
+    EXPECT_EQ(pane.GetPacketViewSize(), 10);
 }
 
 } // namespace template_tests

@@ -9,6 +9,7 @@
 #include "platform/WinMessages.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -111,6 +112,36 @@ TEST_F(ChartWindowKeys, TheKeyTableOfTheWindow)
     up.message = WM_KEYUP;
     up.wParam = VK_PRIOR;
     EXPECT_EQ(wnd->PreTranslateKeyMessage(&up), 0);
+}
+
+// Keys handed over by the control move the view only while a chart window has the keyboard
+// focus; the numeric pad's * toggles the whole data in view wherever the focus is.
+TEST_F(ChartWindowKeys, HandedKeysMoveTheViewOnlyWithTheFocusInAChart)
+{
+    QLineEdit edit(wnd->window());
+    edit.show();
+    wnd->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(wnd->window()));
+    const auto hand = [this](UINT virtualKey) {
+        MSG message;
+        message.message = WM_KEYDOWN;
+        message.wParam = virtualKey;
+        wnd->DoTranslateMessage(&message);
+    };
+    edit.setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == &edit; }));
+    int before = Start();
+    hand(VK_PRIOR);
+    EXPECT_EQ(Start(), before);
+    const int showAll = wnd->GetBlockChain()->IsShowAllStatus();
+    hand(0x6A);
+    EXPECT_NE(wnd->GetBlockChain()->IsShowAllStatus(), showAll);
+    hand(0x6A);
+    wnd->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == wnd; }));
+    before = Start();
+    hand(VK_PRIOR);
+    EXPECT_LT(Start(), before);
 }
 
 using ChartMouseDisabled = ChartWndFixture;

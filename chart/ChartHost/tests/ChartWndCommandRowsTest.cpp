@@ -133,11 +133,17 @@ TEST_F(ChartWndCommandRows, StrategyOptimizerHandsTheRecordsInAndBackOnlyOnOk)
     int variableUse = 0;
     QString strategy;
     double fund = 0;
+    int priceFormat = -1, offset = -1;
+    // The chart writes two decimals and leads its prices by three bars.
+    pane->SetPacketFloatingPoint(2);
+    pane->SetWeightSize(3);
     AnswerNext<COptimizeMainDlg>(
         [&](COptimizeMainDlg& d) {
             variableUse = d.m_nVariableSetting;
             strategy = d.m_strStrategyName;
             fund = d.m_OptimizeSetup.InvestFund1;
+            priceFormat = d.m_nPriceFormat;
+            offset = d.m_nDataOffset;
         },
         Reject<COptimizeMainDlg>, &seen);
     EXPECT_EQ(wnd->DoOptimizeDlg(QStringLiteral("RSI2"), &trade, 1), 0);
@@ -145,6 +151,8 @@ TEST_F(ChartWndCommandRows, StrategyOptimizerHandsTheRecordsInAndBackOnlyOnOk)
     EXPECT_EQ(variableUse, 1);
     EXPECT_EQ(strategy, QStringLiteral("RSI2"));
     EXPECT_EQ(fund, 424242);
+    EXPECT_EQ(priceFormat, 2);
+    EXPECT_EQ(offset, 3);
 
     AnswerNext<COptimizeMainDlg>(
         [](COptimizeMainDlg& d) {
@@ -157,6 +165,32 @@ TEST_F(ChartWndCommandRows, StrategyOptimizerHandsTheRecordsInAndBackOnlyOnOk)
     EXPECT_EQ(seen, 2);
     EXPECT_EQ(trade.setup.InvestFund1, 777);
     EXPECT_EQ(trade.payoff.MaxStoploss, 1);
+}
+
+// The optimizer needs the chart control's accounts and folders: it opens over a frame of a
+// chart control, and a frame of any other owner opens nothing.
+TEST_F(ChartWndCommandRows, TheOptimizerOpensOnlyUnderAChartControl)
+{
+    RecordingWindow plain(&host);
+    CChartManager bare;
+    ASSERT_TRUE(bare.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 200), &plain, 100, ChartFrameOwner::Chart));
+    bare.CreateDlgBars(&plain, 0);
+    bare.InitChartManager(folders.path() + QStringLiteral("/Sys"), user, QStringLiteral("0501"), -1);
+    for (CChartWnd* window : {wnd, bare.GetChartWindow()}) {
+        int seen = 0;
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (auto* dialog = dynamic_cast<COptimizeMainDlg*>(QApplication::activeModalWidget())) {
+                ++seen;
+                Reject(*dialog);
+            }
+        });
+        poll.start();
+        window->RunOptimizeDlg();
+        poll.stop();
+        EXPECT_EQ(seen, window == wnd ? 1 : 0);
+    }
 }
 
 using ChartWndDrop = ChartCommandFixture;

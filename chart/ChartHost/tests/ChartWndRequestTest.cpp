@@ -1,6 +1,8 @@
 #include "ChartWndFixture.h"
 #include "RequestRecords.h"
 
+#include "ChartDialogs/DataGridDlg.h"
+
 #include <QDate>
 
 #include <functional>
@@ -308,6 +310,39 @@ TEST_F(ItemStart, AForeignItemIsOverlaidOnceUpToTheLimitAndFrameTypesSevenAndEig
         EXPECT_EQ(pane->GetCompareObjCount(0), 0) << type;
         EXPECT_NE(wnd->GetObjPriceType(), 3) << type;
     }
+}
+
+TEST_F(ItemStart, ANewItemTakesTheTitlesLimitMarkOffAndNamesItselfInTheOpenGrid)
+{
+    struct Case {
+        const char* name;
+        QString code;
+        int event;
+        bool markKept;
+    };
+    const Case cases[] = {
+        {"another item from the data event", "000660", 1, false},
+        {"another item from a drop is overlaid", "000660", 0, true},
+        {"the same item again", "005930", 0, true},
+        {"the same item from the host's start", "005930", 200, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeFrame();
+        wnd->StartRequestCode(QStringLiteral("005930"), QStringLiteral("Samsung"), 1, 0, 1, 200, -1);
+        AddBars({20240102, 20240103});
+        wnd->ChangeShowDataGridDlg(1);
+        ASSERT_NE(wnd->GetDataGridDlg(), nullptr);
+        frame->SetChartTitleHighLowest(1, 0);
+        wnd->StartRequestCode(c.code, QStringLiteral("New item"), 1, 0, 1, c.event, -1);
+        EXPECT_EQ(frame->GetChartTitleHighLowest(), c.markKept ? 1 : 0);
+        // The grid names the frame's item before its answer comes.
+        EXPECT_EQ(wnd->GetDataGridDlg()->windowTitle(), wnd->GetItemName());
+    }
+    // A reset before a request takes the mark off as well.
+    frame->SetChartTitleHighLowest(1, 0);
+    wnd->ReInitChartData(1, -1, 1);
+    EXPECT_EQ(frame->GetChartTitleHighLowest(), 0);
 }
 
 TEST_F(ItemStart, RealKeysCancelAndResetKeepTheRequestHousekeeping)

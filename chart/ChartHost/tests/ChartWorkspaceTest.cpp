@@ -10,6 +10,7 @@
 #include "ChartScrollBar.h"
 #include "ChartTabBar.h"
 #include "ChartTitleBar.h"
+#include "ChartWnd.h"
 #include "ExternalTool.h"
 #include "TestMain/FileSizeLimit.h"
 
@@ -266,6 +267,46 @@ TEST_F(ChartWorkspace, FewerFrameRecordsThanTheLayoutWantsBuildOnlyThoseRecords)
     EXPECT_EQ(FrameAt(chart, 1)->count, 2);
 }
 
+// A workspace taken from one control and handed to another: the take writes FrameSync as a
+// save does; the frames take their records out of the record, which comes back with its
+// header alone; the control keeps its own item and period carry-over flags. That header
+// handed in again takes the frames away.
+TEST_F(ChartWorkspace, ARecordHandedToAnotherControlComesBackWithoutItsFramesAndBringsNoCarryOverFlags)
+{
+    CChartCtrl* saved = ChartWithFrames(0);
+    const QString settings = ResolvePath(dir.path() + QStringLiteral("/Users/kim/Local0501/MainProperty.inf"));
+    const QString frame = QStringLiteral("FRAME"), sync = QStringLiteral("FrameSync");
+    ASSERT_NE(GetPrivateProfileInt(frame, sync, -1, settings), 1);
+    saved->m_bFrameSyncEvent = 1;
+    std::unique_ptr<CCharTotProperty> tot(saved->GetChartTotProperty(1));
+    ASSERT_EQ(tot->GetChartCount(), 2);
+    EXPECT_EQ(GetPrivateProfileInt(frame, sync, -1, settings), 1);
+    tot->m_trailingValue1 = 1;
+    tot->m_trailingValue2 = 1;
+
+    CChartCtrl* chart = OpenChart();
+    chart->SetCodeSync(0);
+    chart->SetPeriodSync(0);
+    chart->ChangeChartTotProperty(tot.get(), 1);
+    EXPECT_EQ(chart->GetChartFrameSize(), 2);
+    EXPECT_EQ(FrameAt(chart, 1)->window.setting.m_data.m_itemCode, QStringLiteral("000001"));
+    EXPECT_EQ(tot->GetChartCount(), 0) << "the record keeps the frames' records";
+    EXPECT_EQ(tot->m_frameStatus, 0) << "the header stays the caller's";
+    EXPECT_EQ(chart->GetCodeSync(), 0);
+    EXPECT_EQ(chart->GetPeriodSync(), 0);
+
+    // Handed back without frames, it takes every frame away and builds none; the host hears of
+    // each frame's release. A null record changes nothing.
+    chart->ChangeChartTotProperty(nullptr, 1);
+    EXPECT_EQ(chart->GetChartFrameSize(), 2);
+    host.notices.clear();
+    chart->ChangeChartTotProperty(tot.get(), 1);
+    EXPECT_EQ(chart->GetChartFrameSize(), 0);
+    EXPECT_TRUE(chart->m_arChartManager.isEmpty());
+    EXPECT_EQ(host.Of(CHART_HOST_FRAME_RELEASE).size(), 2);
+    EXPECT_EQ(chart->GetCurrentChartID(), -1);
+}
+
 namespace {
 
 // Notes each progress window shown, with the number of frames it counts to.
@@ -414,6 +455,23 @@ TEST_F(RealWorkspace, TheFramesBarsShowTheirFilesAsTheyStandAtEachRestore)
             EXPECT_EQ(Frame(i)->GetTitleBar()->GetSkin().index, c.skin);
             EXPECT_EQ(Frame(i)->GetTitleBar()->GetSkin().normalStart, c.normalStart);
         }
+    }
+}
+
+// Without the user's row, a frame's scroll bar takes the built-in row of its owning control's
+// frame type, whatever its chart window was told: a mini chart's row has no settings button.
+TEST_F(RealWorkspace, AFramesBuiltInScrollRowFollowsTheOwningControlsFrameType)
+{
+    CChartManager* frame = Frame(0);
+    ASSERT_TRUE(frame && frame->GetScrollBar() && frame->GetChartWnd());
+    auto* window = dynamic_cast<CChartWnd*>(frame->GetChartWnd());
+    ASSERT_TRUE(window);
+    for (const auto& [type, buttons] : {std::pair{0, QList<int>{3, 4, 5, 13}}, std::pair{1, QList<int>{3, 4, 5}}}) {
+        SCOPED_TRACE(type);
+        chart->m_nChartFrameType = ENChartFrameType(type);
+        frame->ReloadBtnList();
+        EXPECT_EQ(Buttons(frame), buttons);
+        EXPECT_EQ(window->GetChartFrameType(), 0) << "the chart window keeps its own type";
     }
 }
 
@@ -915,11 +973,19 @@ TEST_F(ChartWorkspace, TheTemplateWindowShowsHidesAndHearsItsOwnClosing)
     EXPECT_TRUE(FrameAt(two, 0)->window.calls.filter(QStringLiteral("templ")).isEmpty());
 }
 
-TEST_F(ChartWorkspace, TheWorkspaceWindowOpensOverAPictureOfTheFirstFrame)
+TEST_F(ChartWorkspace, TheWorkspaceWindowOpensOverThePictureTheFirstFrameTakes)
 {
     CChartCtrl* chart = ChartWithFrames(0);
     chart->resize(400, 300);
     chart->ResetFrameRatio();
+    const QString images = ResolvePath(GetPath_Local_Image(chart->GetPathChtUser(), QStringLiteral("0501")));
+    const QString picture = images + QStringLiteral("TempWorkspace.jpg");
+    // The capture's bitmap, as the first frame's window leaves it.
+    QDir().mkpath(images);
+    QFile bitmap(images + QStringLiteral("SaveImage.bmp"));
+    ASSERT_TRUE(bitmap.open(QIODevice::WriteOnly));
+    bitmap.write("BM");
+    bitmap.close();
     QStringList shown;
     // The modal window is closed from inside its own loop once it shows.
     QTimer::singleShot(0, [&] {
@@ -931,23 +997,14 @@ TEST_F(ChartWorkspace, TheWorkspaceWindowOpensOverAPictureOfTheFirstFrame)
     });
     EXPECT_EQ(::SendMessage(chart->GetSafeHwnd(), WM_COMMAND, 32808, 0), 0);
     EXPECT_EQ(shown, QStringList({QStringLiteral("차트틀 관리 마법사")}));
-    const QString picture = ResolvePath(GetPath_Local_Image(chart->GetPathChtUser(), QStringLiteral("0501")))
-        + QStringLiteral("TempWorkspace.jpg");
-    // Read by Python's imaging library: a JPEG of the first frame's tile.
-    const ToolRun run = runExternalTool(
-        QStringLiteral(KAVRA_PYTHON3),
-        {QStringLiteral("-c"),
-         QStringLiteral("import sys\nfrom PIL import Image\nim = Image.open(sys.argv[1])\nim.load()\n"
-                        "print(im.format, im.width, im.height)"),
-         picture});
-    ASSERT_TRUE(run.ok()) << run.err.toStdString();
-    const CRect tile = chart->m_arChartManager[0]->GetFrameRect();
-    const QByteArray expected = QStringLiteral("JPEG %1 %2").arg(tile.Width() > 0 ? tile.Width() : 400)
-                                    .arg(tile.Height() > 0 ? tile.Height() : 300).toLatin1();
-    EXPECT_EQ(run.out.trimmed(), expected);
+    // The first frame's window pictures the whole control, keeping the capture's bitmap,
+    // which is kept for the window under the preview's name.
+    const QString asked = GetPath_Local_Image(chart->GetPathChtUser(), QStringLiteral("0501")) + QStringLiteral("TempWorkspace.jpg");
+    EXPECT_EQ(FrameAt(chart, 0)->window.pictures, QStringList({asked + QStringLiteral(" 1 0")}));
+    EXPECT_FALSE(QFileInfo::exists(images + QStringLiteral("SaveImage.bmp")));
+    EXPECT_TRUE(QFileInfo::exists(images + QStringLiteral("TempWorkspace.bmp")));
 
     // Without a frame the window is not offered.
-    QFile::remove(picture);
     CChartCtrl* empty = NewChart();
     EXPECT_EQ(::SendMessage(empty->GetSafeHwnd(), WM_COMMAND, 32808, 0), 0);
     EXPECT_FALSE(QFileInfo::exists(picture));

@@ -70,6 +70,12 @@ public:
     void SaveChartProperty(const QString& file) override { saved.append(file); }
     void SaveCommProperty() override { saved.append(QStringLiteral("comm")); }
     int GetPacketViewSize() override { return viewSize; }
+    // The pictures asked for: "<file> <scope> <delete temporary>".
+    void SaveImageToFile(const QString& path, int scope, int deleteTemp) override
+    {
+        pictures.append(QStringLiteral("%1 %2 %3").arg(path).arg(scope).arg(deleteTemp));
+    }
+    QStringList pictures;
     int GetChartWidth() const override { return chartWidth; }
     // The FX order lines: copies handed out (each a list of its own), and the lists the
     // window was given (with their free flag) or deleted unused.
@@ -130,6 +136,7 @@ public:
     void SetForceSpaceSize(int size) override { calls.append(QStringLiteral("space %1").arg(size)); }
     void HoldChartPaint(int hold) override { calls.append(QStringLiteral("holdpaint %1").arg(hold)); }
     void InitSystemTrading() override { calls.append(QStringLiteral("trading")); }
+    void ClearHeadQueryData() override { calls.append(QStringLiteral("clearhead")); }
     int ReceiveHeadQuery(const QString& a, int b, const QString& c) override
     {
         calls.append(QStringLiteral("head %1 %2 %3").arg(a).arg(b).arg(c));
@@ -232,7 +239,11 @@ public:
     void LoadChartStatus(int, int, int, int) override { calls.append(QStringLiteral("load status")); }
     int IsANALItemLink() override { return itemLink; }
     void ClearAllANALData(int, int) override { calls.append(QStringLiteral("clear drawings")); }
-    void SaveANALToolsOfCode(int) override { calls.append(QStringLiteral("save drawings")); }
+    QString SaveANALToolsOfCode(int) override
+    {
+        calls.append(QStringLiteral("save drawings"));
+        return QStringLiteral("KEY");
+    }
     void ChangeShowXLayer(int show) override { calls.append(QStringLiteral("pane xlayer %1").arg(show)); }
     void DeleteBasicBlockAll(int type) override { calls.append(QStringLiteral("pane delete %1").arg(type)); }
     void ResizeBlockChain(int value) override { calls.append(QStringLiteral("pane resize %1").arg(value)); }
@@ -333,7 +344,6 @@ public:
         calls.append(QStringLiteral("load period file %1 %2 %3").arg(path).arg(reserved).arg(fxBuySell));
         return true;
     }
-    QString TrendLineKey(int, int) const override { return QStringLiteral("KEY"); }
     void LoadAutoAnalList(const QString& key, int keep) override
     {
         calls.append(QStringLiteral("load drawings [%1] %2").arg(key).arg(keep));

@@ -102,4 +102,58 @@ TEST_F(GraphCtrlQuery, ANewAnswerKeepsTheChartsObjectsOnlyWhenAsked)
     }
 }
 
+TEST_F(GraphCtrlQuery, RecordsAreCorrectedAndCappedAsOnAChart)
+{
+    struct Case {
+        const char* name;
+        int period, unit, market, fxSide;
+        // Open, high, low and close stored for a newest record of open 0, high 12, low 8, close 10.
+        double open, high, low, close;
+    };
+    const Case cases[] = {
+        {"one tick", 0, 1, 1001, 0, 10, 10, 10, 10},
+        {"one tick of the FX market keeps its range", 0, 1, 1193, 0, 10, 12, 8, 10},
+        {"one tick on the sell side", 0, 1, 1001, 2, 8, 8, 8, 8},
+        {"the newest daily index bar", 4, 1, 1003, 0, 10, 12, 8, 10},
+        {"a daily stock bar", 4, 1, 1001, 0, 0, 12, 8, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Period(c.period, c.unit);
+        // The graph's market tests read the window's market.
+        Item(QStringLiteral("005930"), c.market);
+        pane->SetFXBuySellType(EnFXBuySellType(c.fxSide));
+        tagPacketCoreData record = intake_fixture::Bar(c.period < 4 ? At(kDay, 100001) : 20240104, 10);
+        record.dOpen = 0;
+        record.dHigh = 12;
+        record.dLow = 8;
+        ASSERT_EQ(ReceiveGraph(wnd, {record}, 0), 1);
+        EXPECT_EQ((std::vector<double>{Column(0, PDT_OPEN)[0], Column(0, PDT_HIGH)[0], Column(0, PDT_LOW)[0],
+                                       Column(0, PDT_CLOSE)[0]}),
+                  (std::vector<double>{c.open, c.high, c.low, c.close}));
+    }
+    pane->SetFXBuySellType(EnFXBuySellType(0));
+    Item(QStringLiteral("005930"), 1001);
+
+    // Past the series' capacity the newest records are left out and not counted.
+    Period(4, 1);
+    ChartWndIntakeProbe::MaxPacketCount(*wnd) = 3;
+    EXPECT_EQ(ReceiveGraph(wnd, InOrder({20240102, 20240103, 20240104, 20240105, 20240108}), 0), 2);
+    EXPECT_EQ(Times(), (std::vector<double>{20240102, 20240103}));
+}
+
+TEST_F(GraphCtrlQuery, AnIntradayAnswerNotesItsQueryDateAndItsLastBars)
+{
+    Period(2, 1);
+    ChartWndIntakeProbe::TimeLogicMode(*wnd) = 0;
+    ASSERT_EQ(ReceiveGraph(wnd, InOrder({At(20240104, 100000), At(20240104, 100100), At(20240104, 100200)}), 0), 3);
+    EXPECT_EQ(ChartWndIntakeProbe::LastQueryDate(*wnd), 20240104);
+    EXPECT_EQ(ChartWndIntakeProbe::PrevBarTime(*wnd), At(20240104, 100100));
+    EXPECT_EQ(ChartWndIntakeProbe::LastBarTime(*wnd), At(20240104, 100200));
+    // Without records: the day the chart trades on.
+    ChartWndIntakeProbe::TodayDate(*wnd) = 20240105;
+    ASSERT_EQ(ReceiveGraph(wnd, {}, 0), 0);
+    EXPECT_EQ(ChartWndIntakeProbe::LastQueryDate(*wnd), 20240105);
+}
+
 } // namespace graph_query_tests

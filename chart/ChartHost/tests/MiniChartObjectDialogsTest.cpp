@@ -8,6 +8,7 @@
 #include "ChartDialogs/MiniChartTypeIds.h"
 #include "ChartDialogs/PropertyBASE.h"
 #include "ChartOverlay/ChartOverlay.h"
+#include "platform/MessageBox.h"
 
 #include <gtest/gtest.h>
 

@@ -99,6 +99,46 @@ TEST_F(PeriodSettingsFiles, AComparisonChartsFileTellsTheControlAndAFailedSaveKe
     EXPECT_EQ(after.readAll(), old);
 }
 
+// The counts a period file keeps are the user's own where he set them, else the request's
+// view and the chart's records; the drawings on the chart are the trend-line files', not
+// the period file's.
+TEST_F(PeriodSettingsFiles, TheSavedCountsAreTheUsersOwnElseTheRequestsViewAndTheChartsRecords)
+{
+    auto frame = Start(0);
+    CChartWnd& window = *frame->GetChartWindow();
+    window.SetPacketPeriodType(4);
+    FeedBars(window);
+    ASSERT_EQ(window.GetPacketTotSize(), 60);
+    tagANALNPointInfo tool;
+    tool.nBlock = 0;
+    tool.nKind = ANAL_TOOL_TREND_LINE;
+    window.GetBasicBlock()->AddANALToolNPointInfo(tool, 1);
+    ASSERT_EQ(window.GetBasicBlock()->GetANALToolCount(), 1);
+    const struct {
+        int viewUser, totUser, view, total;
+    } cases[] = {{-1, -1, 120, 60}, {45, 700, 45, 700}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.viewUser);
+        tagCommRequest request = window.CommRequest();
+        request.nPeriodType = 4;
+        request.nView[4] = 120;
+        request.nViewUser[4] = c.viewUser;
+        window.SetCommRequest(request, ENChartDataEventType(13));
+        request.nTot[4] = 300;
+        request.nTotUser[4] = c.totUser;
+        window.SetCommRequest(request, ENChartDataEventType(9));
+        ASSERT_TRUE(window.SaveChartPropertyFile(PeriodFile(4)));
+        CProperty_BASE saved;
+        ASSERT_TRUE(LoadChartFile(PeriodFile(4), saved));
+        EXPECT_EQ(saved.m_data.m_viewCount, c.view);
+        EXPECT_EQ(saved.m_data.m_totalCount, c.total);
+        int drawings = int(saved.m_price.m_analTools.size());
+        for (int i = 0; i < int(saved.m_yLayers.size()); ++i)
+            drawings += int(saved.m_yLayers[i].m_analTools.size());
+        EXPECT_EQ(drawings, 0);
+    }
+}
+
 using PortfolioMarks = StatusHost;
 
 TEST_F(PeriodSettingsFiles, AnFXOrderChartsOrderLinesStayAcrossAPeriodChange)

@@ -217,6 +217,86 @@ TEST_F(PropertyApply, AFullChartsNewKindReachesTheHostAndTheTitleAndRotationFoll
     }
 }
 
+// A changed adjusted-price option asks a mini chart for its data again and only re-sizes a
+// full chart; a mini chart takes the setting's record limit, a full chart keeps its own.
+TEST_F(PropertyApply, TheAdjustedPriceOptionAndTheRecordLimitFollowTheFrameType)
+{
+    struct Case {
+        const char* what;
+        int frameType;
+        bool flipAdjusted; // the setting's adjusted-price option differs from the window's
+        bool requested;    // the data was asked for again
+        int limit;         // the window's record limit afterwards (the setting says 300)
+    };
+    const Case cases[] = {
+        {"a full chart re-sizes without a request", 0, true, false, 100000},
+        {"a mini chart asks again", 1, true, true, 300},
+        {"a compact chart too", 2, true, true, 300},
+        {"an unchanged option asks nothing", 1, false, false, 300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MakeFrameOf(QStringLiteral("0501"));
+        wnd->SetChartFrameType(ENChartFrameType(c.frameType));
+        OnDailyItem();
+        CProperty_BASE* record = wnd->GetChartGlobalProperty(1, 1);
+        ASSERT_NE(record, nullptr);
+        if (c.flipAdjusted)
+            chart_status::RecordDataOption(*record) = !chart_status::RecordDataOption(*record);
+        chart_status::RecordMaxDataCount(*record) = 300;
+        control.events.clear();
+        EXPECT_EQ(SendMessage(wnd->GetSafeHwnd(), WM_CHART_PROPERTY_CHANGE, 1, 0), 1);
+        EXPECT_EQ(!control.events.isEmpty(), c.requested);
+        EXPECT_EQ(wnd->GetMaxPacketCount(), c.limit);
+        if (c.flipAdjusted && !c.requested) {
+            // The data and the view re-sized to all 40 bars, the scroll range with them.
+            ASSERT_NE(frame->GetScrollBar(), nullptr);
+            EXPECT_EQ(frame->GetScrollBar()->GetTotal(), 40);
+            EXPECT_EQ(pane->GetPacketViewSize(), 40);
+        }
+    }
+}
+
+// A trade-alert screen hears of a compact setting's recalculation and re-layout (host code 9
+// with 100, the frame's id in the high word), never of a display change, of the main
+// configuration's apply, or without the mode.
+TEST_F(PropertyApply, ATradeAlertScreenHearsOfACompactSettingsRecalculation)
+{
+    struct Case {
+        const char* what;
+        int source, after;
+        bool tradeAlert;
+        bool told;
+    };
+    const Case cases[] = {
+        {"a compact recalculation", 8, 2, true, true},
+        {"a compact re-layout", 8, 1, true, true},
+        {"the compact apply", 8, 4, true, true},
+        {"a display change", 8, 0, true, false},
+        {"a new request", 8, 5, true, false},
+        {"the main configuration's apply", 1, 2, true, false},
+        {"without the mode", 8, 2, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RealControl real(false, system, user);
+        ASSERT_NE(real.frame, nullptr);
+        static_cast<CChartCtrl*>(real.chart)->SetTradeAlert(c.tradeAlert ? 1 : 0);
+        CChartWnd& window = *real.frame->GetChartWindow();
+        window.SetChartFrameType(ENChartFrameType(1));
+        window.GetChartGlobalProperty(1, 1);
+        real.owner.messages.clear();
+        EXPECT_EQ(SendMessage(window.GetSafeHwnd(), WM_CHART_PROPERTY_CHANGE, WPARAM(c.source), LPARAM(c.after)), 1);
+        QList<LPARAM> told;
+        for (const auto& m : real.owner.messages)
+            if (m.message == WM_CHART_HOST_NOTIFY && LOWORD(DWORD(m.wParam)) == 9) {
+                EXPECT_EQ(int(HIWORD(DWORD(m.wParam))), real.frame->GetDlgCtrlID());
+                told.append(m.lParam);
+            }
+        EXPECT_EQ(told, c.told ? QList<LPARAM>{100} : QList<LPARAM>{});
+    }
+}
+
 TEST_F(PropertyApply, TheConfigurationEntryOpensTheCompactAndTheMarketMapDialogsItself)
 {
     struct Case {
@@ -342,6 +422,30 @@ TEST_F(PriceKindChange, RefusedAndSameKindsChangeNothingAndTheOverlayKindLiesOve
             EXPECT_GT(specialPoints(), 0);
     }
     EXPECT_TRUE(control.events.isEmpty());
+}
+
+
+// Back from a chart without a time axis the time chart shows as many bars as it showed
+// before, the newest at the right edge.
+TEST_F(PriceKindChange, BackFromASpecialChartTheNewestBarsShowAgain)
+{
+    for (int special : {10, 13}) {
+        SCOPED_TRACE(special);
+        MakeFrame();
+        wnd->SetCommRequest(ItemRecord(QStringLiteral("005930"), 1, PPT_DAY), 0);
+        wnd->SetPeriodTypeValue(PPT_DAY, 1);
+        AddDailyBars(100);
+        pane->InitPacketSize(100);
+        wnd->GetBlockChain()->OnZoomChange(ENZoomEventType(2), 40, -1, 0, 0);
+        ASSERT_EQ(pane->GetPacketViewSize(), 40);
+        ASSERT_EQ(pane->GetEndIndex(), 99);
+        EXPECT_EQ(wnd->ChangePriceKindType(special, 0), 0);
+        ASSERT_TRUE(pane->IsAnalysisChart());
+        EXPECT_EQ(wnd->ChangePriceKindType(0, 0), special);
+        EXPECT_EQ(pane->GetPacketViewSize(), 40);
+        EXPECT_EQ(pane->GetEndIndex(), 99);
+        EXPECT_EQ(pane->GetStartIndex(), 60);
+    }
 }
 
 } // namespace apply_table_tests

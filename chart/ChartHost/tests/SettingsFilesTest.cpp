@@ -13,7 +13,10 @@
 
 namespace {
 
-using SettingsFiles = ChartWndFixture;
+class SettingsFiles : public ChartWndFixture {
+protected:
+    IChartCtrl* MakeScreenChart(BOOL formSaves);
+};
 
 void WriteFile(const QString& path, const QByteArray& bytes)
 {
@@ -188,6 +191,18 @@ TEST_F(SettingsFiles, MarketTimesComeFromTheMarketsKeysOrTheirDefaults)
     EXPECT_EQ(wnd->GetMarketOpenTime(44), 90000);
 }
 
+// A chart control of screen 0501 in the fixture's folders, not yet started.
+IChartCtrl* SettingsFiles::MakeScreenChart(BOOL formSaves)
+{
+    IChartCtrl* made = MakeChartCtrl(&host);
+    auto* chart = static_cast<CChartCtrl*>(made);
+    chart->SetPathChtSys(system);
+    chart->SetPathChtUser(user);
+    chart->SetChartTRNumber(QStringLiteral("0501"));
+    chart->SetForm_NeedSaveLoad(formSaves);
+    return made;
+}
+
 TEST_F(SettingsFiles, AFrameOfAChartControlReadsItsRequestSizesOnlyWhenTheFormSavesThem)
 {
     WriteFile(LocalFile(QStringLiteral("CommProperty.cfg")), "Tot/11/22/33\r\n");
@@ -195,14 +210,11 @@ TEST_F(SettingsFiles, AFrameOfAChartControlReadsItsRequestSizesOnlyWhenTheFormSa
     WritePrivateProfileString(QStringLiteral("ANAL"), QStringLiteral("ItemLink"), QStringLiteral("0"), main);
     WritePrivateProfileString(QStringLiteral("ANAL"), QStringLiteral("PeriodChange"), QStringLiteral("1"), main);
     WritePrivateProfileString(QStringLiteral("FRAME"), QStringLiteral("ScrollSync"), QStringLiteral("0"), main);
+    WritePrivateProfileString(QStringLiteral("FRAME"), QStringLiteral("AutoScroll"), QStringLiteral("1"), main);
     for (BOOL formSaves : {TRUE, FALSE}) {
         SCOPED_TRACE(formSaves);
-        IChartCtrl* made = MakeChartCtrl(&host);
+        IChartCtrl* made = MakeScreenChart(formSaves);
         auto* chart = static_cast<CChartCtrl*>(made);
-        chart->SetPathChtSys(system);
-        chart->SetPathChtUser(user);
-        chart->SetChartTRNumber(QStringLiteral("0501"));
-        chart->SetForm_NeedSaveLoad(formSaves);
         chart->SetToolBarStatus(1);
         chart->InitChartCtrl(0);
         auto* manager = dynamic_cast<CChartManager*>(chart->GetChartManger(100));
@@ -220,6 +232,62 @@ TEST_F(SettingsFiles, AFrameOfAChartControlReadsItsRequestSizesOnlyWhenTheFormSa
         EXPECT_EQ(chart->IsANALPeriodChange(), TRUE);
         // Scroll sync is on in a new control; the file turns it off.
         EXPECT_EQ(chart->IsScrollSync(), FALSE);
+        // Auto-scroll is off in a new chart control; the file turns it on for the frames too.
+        EXPECT_EQ(chart->IsFocusAutoScroll(), TRUE);
+        EXPECT_EQ(manager->GetAutoScroll(), 1);
         DeleteChartCtrl(made);
     }
+}
+
+// A control that closes keeps its focused frame's request sizes in the screen's folder, when
+// the form saves its settings; a form that does not keeps nothing.
+TEST_F(SettingsFiles, TheFocusedFramesRequestSizesAreKeptWhenTheControlCloses)
+{
+    const QString cfg = LocalFile(QStringLiteral("CommProperty.cfg"));
+    for (BOOL formSaves : {TRUE, FALSE}) {
+        SCOPED_TRACE(formSaves);
+        WriteFile(cfg, "Tot/11/22/33\r\n");
+        IChartCtrl* made = MakeScreenChart(formSaves);
+        auto* chart = static_cast<CChartCtrl*>(made);
+        chart->InitChartCtrl(0);
+        auto* manager = dynamic_cast<CChartManager*>(chart->GetChartManger(100));
+        ASSERT_NE(manager, nullptr);
+        ASSERT_EQ(manager->GetChartWindow()->GetFrameFocus(), 1);
+        ASSERT_TRUE(QFile::remove(cfg));
+        DeleteChartCtrl(made);
+        if (formSaves)
+            EXPECT_TRUE(ReadFile(cfg).startsWith("Tot/11/22/33/33/33/33/33/33\r\n")) << ReadFile(cfg).toStdString();
+        else
+            EXPECT_FALSE(QFile::exists(cfg));
+    }
+}
+
+// A frame reset to the built-in setting tells the control the kind it now shows, so that the
+// task bar's chart-type marks and the host follow: candles after a close line.
+TEST_F(SettingsFiles, AResetToTheDefaultsTellsTheControlTheCandles)
+{
+    IChartCtrl* made = MakeScreenChart(TRUE);
+    auto* chart = static_cast<CChartCtrl*>(made);
+    chart->InitChartCtrl(0);
+    auto* manager = dynamic_cast<CChartManager*>(chart->GetChartManger(100));
+    ASSERT_NE(manager, nullptr);
+    CChartWnd* window = manager->GetChartWindow();
+    window->ChangePriceKind(1, 0);
+    ASSERT_EQ(window->GetObjPriceType(), 1);
+    const auto kindNotices = [&] {
+        QList<LPARAM> kinds;
+        for (const RecordingWindow::Message& m : host.messages)
+            if (m.message == WM_CHART_HOST_NOTIFY && LOWORD(DWORD(m.wParam)) == 13)
+                kinds.append(m.lParam);
+        return kinds;
+    };
+    host.messages.clear();
+    window->InitChartProperty(0, window->GetItemCode(), QString(), 0);
+    EXPECT_EQ(window->GetObjPriceType(), 0);
+    EXPECT_EQ(kindNotices(), QList<LPARAM>{0});
+    // Candles reset to candles: nothing to tell.
+    host.messages.clear();
+    window->InitChartProperty(0, window->GetItemCode(), QString(), 0);
+    EXPECT_TRUE(kindNotices().isEmpty());
+    DeleteChartCtrl(made);
 }

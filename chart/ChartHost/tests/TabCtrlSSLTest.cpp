@@ -275,6 +275,24 @@ TEST_F(TabCtrl, IdsTitlesAndIndexesOutsideThePages)
     EXPECT_EQ(tabs->GetSSLPage(1)->geometry(), before);
 }
 
+// A page's command stays in the page unless it routes commands; then the tab control hands
+// it on to the window that holds the tabs.
+TEST_F(TabCtrl, APagesCommandsReachTheHolderOnlyWhenThePageRoutesThem)
+{
+    ThreePages();
+    CTabPageSSL* page = tabs->GetSSLPage(1);
+    ASSERT_TRUE(page);
+    ::SendMessage(page->GetSafeHwnd(), WM_COMMAND, 1001, 0);
+    EXPECT_EQ(top.Count(WM_COMMAND), 0);
+    page->m_bRouteCommand = true;
+    ::SendMessage(page->GetSafeHwnd(), WM_COMMAND, 1002, 0);
+    ASSERT_EQ(top.Count(WM_COMMAND), 1);
+    EXPECT_EQ(LOWORD(DWORD(top.Last(WM_COMMAND)->wParam)), 1002);
+    // Enter and Escape in a page end nothing.
+    QTest::keyClick(Edit(1, 1001), Qt::Key_Escape);
+    EXPECT_TRUE(page->IsCreated());
+}
+
 TEST(TabCtrlBottom, APageOfBottomTabsStartsFourPixelsFromTheTop)
 {
     RegisterPageTemplate();

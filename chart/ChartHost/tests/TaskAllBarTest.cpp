@@ -5,6 +5,7 @@
 #include "ChartTaskAllBar.h"
 #include "ControlFixture.h"
 #include "FakeChartFrame.h"
+#include "TaskIndicaNames.h"
 #include "TaskListFiles.h"
 #include "TaskSubAnaly.h"
 #include "TaskSubItems.h"
@@ -19,7 +20,10 @@
 #include "ChartWidgets/TreeListCtrl.h"
 #include "ChartWidgets/TreeListMessages.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
@@ -168,6 +172,64 @@ TEST_F(TaskAllBar, SearchEnterAddsAndFavouritesGoToTheControl)
     EXPECT_EQ(control.window.Last(WM_CHART_CTRL_EVENT)->wParam, WPARAM(7));
 }
 
+// A click on a row shows it in its page: an indicator in its category, not among the closed
+// favourites (an open favourites folder is searched first); a trading strategy has no tree
+// and changes nothing; command 2001 adds the selected row to the chart.
+TEST_F(TaskAllBar, AClickedRowIsShownInItsPageAndCommand2001AddsIt)
+{
+    WriteTaskListFile(dir.path() + QStringLiteral("/Sys/Logic/Indica/New_indica.dat"),
+                      QStringLiteral("[System]\nCount=1\nName0=MACD\nScale0=4\n"));
+    WriteTaskListFile(dir.path() + QStringLiteral("/Sys/Logic/Signal/New_Signal.dat"),
+                      QStringLiteral("[System]\nCount=1\nName0=MACD골든크로스\nScale0=0\n"));
+    WriteTaskListFile(dir.path() + QStringLiteral("/Sys/Logic/Optimize/New_Optimize.dat"),
+                      QStringLiteral("[System]\nCount=1\nName0=MACD전략\n"));
+    Make({1, 2, 4});
+    bar->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(bar.get()));
+    bar->AddFavoriteIndica(QStringLiteral("MACD"));
+    QTreeWidget* names = static_cast<CTaskIndicaNames*>(bar->PageOf(1))->Tree();
+    QTreeWidgetItem* favourites = names->topLevelItem(0);
+    ASSERT_EQ(favourites->text(0), QStringLiteral("즐겨찾기"));
+    ASSERT_EQ(favourites->childCount(), 1);
+    const auto click = [&](const QString& text) {
+        const QList<QListWidgetItem*> rows = bar->ResultList()->findItems(text, Qt::MatchExactly);
+        ASSERT_EQ(rows.size(), 1) << text.toStdString();
+        bar->ResultList()->setCurrentItem(rows[0]);
+        bar->OnClickList();
+    };
+    bar->SearchEdit()->setText(QStringLiteral("macd"));
+    ASSERT_EQ(bar->ResultList()->count(), 3);
+
+    favourites->setExpanded(false);
+    click(QStringLiteral("MACD"));
+    ASSERT_TRUE(names->currentItem());
+    ASSERT_TRUE(names->currentItem()->parent());
+    EXPECT_NE(names->currentItem()->parent(), favourites) << "found among the closed favourites";
+    EXPECT_EQ(names->currentItem()->text(0), QStringLiteral("MACD"));
+    EXPECT_FALSE(favourites->isExpanded());
+    favourites->setExpanded(true);
+    click(QStringLiteral("MACD"));
+    EXPECT_EQ(names->currentItem()->parent(), favourites) << "the open favourites come first";
+
+    // The signal row opens the signal folder; the strategy row leaves it and its tree as they are.
+    click(QStringLiteral("MACD골든크로스"));
+    EXPECT_EQ(bar->GetCurFolderKind(), 2);
+    QTreeWidget* signalTree = static_cast<CTaskSubAnalyTree*>(bar->PageOf(2))->Tree();
+    ASSERT_TRUE(signalTree->currentItem());
+    QTreeWidgetItem* opened = signalTree->currentItem()->parent();
+    ASSERT_TRUE(opened && opened->isExpanded());
+    click(QStringLiteral("MACD전략"));
+    EXPECT_EQ(bar->GetCurFolderKind(), 2) << "a strategy row switched the folder";
+    EXPECT_TRUE(opened->isExpanded()) << "a strategy row closed the signal tree";
+
+    // Command 2001 adds the selected row, as a double click does.
+    chart.calls.clear();
+    ::SendMessage(bar->GetSafeHwnd(), WM_COMMAND, 2001, 0);
+    ASSERT_EQ(chart.calls.size(), 1);
+    EXPECT_TRUE(chart.calls[0].startsWith(QStringLiteral("add 8 "))) << chart.calls[0].toStdString();
+    EXPECT_TRUE(chart.calls[0].endsWith(QStringLiteral("MACD전략 0"))) << chart.calls[0].toStdString();
+}
+
 // The chart-type rows drive the focused frame's kinds through the child view, whose kinds
 // give the rows their check marks; a row's text and values name the indicator it adds.
 TEST_F(TaskAllBar, ChartTypeRowsChangeTheKindsAndCarryTheirMarks)
@@ -238,6 +300,11 @@ TEST_F(TaskAllBar, LowBarHidesTheSearchAndTheSplitterKeepsTenPixels)
     EXPECT_EQ(bar->SearchEdit()->geometry(), QRect(1, 0, 160 - 3 - 22, 21));
     EXPECT_EQ(bar->FolderControl()->geometry().top(), 21);
     EXPECT_EQ(bar->SplitterRect(), QRect(157, 0, 3, 201));
+
+    // A right click on the bar opens nothing and goes no further.
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(80, 150), bar->mapToGlobal(QPoint(80, 150)));
+    QApplication::sendEvent(bar.get(), &menu);
+    EXPECT_TRUE(menu.isAccepted());
 
     // Dragged to x = 3 the left-side bar keeps 10 pixels and tells the control (1, 4).
     const QPoint grip = bar->SplitterRect().center();
@@ -350,9 +417,9 @@ TEST_F(TaskAllBar, SkinKeysOfTheChosenOrSelectedSkin)
 {
     WriteTaskListFile(dir.path() + QStringLiteral("/Sys/FrameSkins.inf"),
                       QStringLiteral("[FRAMESKIN]\nSelect=1\nTASKBack1=255\nTASKText1=65280\nTASKBack2=16711680\n"
-                                     "TASKHotEnd2=305419896\n"));
+                                     "TASKHotEnd2=305419896\nTASKNormalStart2=255\nTASKNormalEnd2=255\n"));
     WriteTaskListFile(dir.path() + QStringLiteral("/User/FrameSkins.inf"), QStringLiteral("[FRAMESKIN]\nSelect=2\n"));
-    Make({9});
+    Make({9, 0});
     // The user's "Select" names skin 2; its colours come from the system's file, masked to 24 bits.
     EXPECT_EQ(bar->GetTaskSkin().index, 2);
     EXPECT_EQ(bar->GetTaskSkin().back, COLORREF(0xFF0000));
@@ -360,6 +427,23 @@ TEST_F(TaskAllBar, SkinKeysOfTheChosenOrSelectedSkin)
     EXPECT_EQ(bar->GetTaskSkin().text, COLORREF(0x000000));
     auto* list = static_cast<CTaskSubGMT*>(bar->PageOf(9))->List();
     EXPECT_EQ(list->palette().color(QPalette::Base), QColor(0, 0, 255));
+    // The folder control takes the skin: its buttons (23 pixels high) in the normal pair,
+    // the button under the mouse in the hot pair, its rows on the back colour.
+    COutlookTLCtrl* folders = bar->FolderControl();
+    EXPECT_EQ(folders->m_nButtonHeight, 23);
+    EXPECT_EQ(folders->m_btnColors.normalTop, COLORREF(0x0000FF));
+    EXPECT_EQ(folders->m_btnColors.hoverBottom, COLORREF(0x345678));
+    EXPECT_EQ(folders->m_btnColors.normalLine, COLORREF(0xD3D3D3));
+    EXPECT_EQ(folders->m_crItemsBack, COLORREF(0xFF0000));
+    EXPECT_EQ(folders->m_crItemBack, COLORREF(0xF7E8D6));
+    bar->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(bar.get()));
+    folders->RecalcLayout();
+    const QImage face = folders->grab().toImage();
+    // A point of the closed folder's button clear of its name, its icon and its frame.
+    const CRect button = folders->GetFolder(1)->m_rcButton;
+    const QPoint onButton(button.right - 21, button.top + 3);
+    EXPECT_EQ(QColor(face.pixel(onButton)), QColor(255, 0, 0)) << "the folder button is not in the skin's colour";
     // Skin 1 asked for by number, whatever "Select" says; a missing key keeps its default.
     bar->ChangeFrameSkinType(0, 1);
     EXPECT_EQ(bar->GetTaskSkin().back, COLORREF(0x0000FF));

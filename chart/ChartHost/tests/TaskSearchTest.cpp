@@ -129,10 +129,10 @@ TEST_F(TaskBarSearch, FoundNamesResolveToTheirNumbers)
     }
 
     QString folder;
-    EXPECT_EQ(FindTaskKindFolder({0, 2, 1}, 2, 0, &folder), 2);
+    EXPECT_EQ(FindKindFolder({0, 2, 1}, 2, 0, &folder), 2);
     EXPECT_EQ(folder, QStringLiteral("기술적지표"));
-    EXPECT_EQ(FindTaskKindFolder({0, 2, 1}, 10, 0, &folder), 1);
-    EXPECT_EQ(FindTaskKindFolder({0, 2, 1}, 2, 1, &folder), -1);
+    EXPECT_EQ(FindKindFolder({0, 2, 1}, 10, 0, &folder), 1);
+    EXPECT_EQ(FindKindFolder({0, 2, 1}, 2, 1, &folder), -1);
     EXPECT_EQ(folder, QString());
 }
 

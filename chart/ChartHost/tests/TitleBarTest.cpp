@@ -12,7 +12,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QImage>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -45,7 +47,7 @@ protected:
         frame->setGeometry(0, 0, 400, 200);
         bar = new CChartTitleBar(frame);
         bar->SetParentCtrl(&control);
-        bar->SetParentMger(frame);
+        bar->CreateTitleDlg(frame);
         bar->setGeometry(0, 0, 400, 19);
         control.show();
     }
@@ -105,9 +107,16 @@ TEST_F(TitleBar, WithSeveralFramesTheButtonsAndAPressTellTheControl)
     Send(QEvent::MouseButtonRelease, QPoint(100, 8), Qt::NoButton);
     EXPECT_EQ(control.Count(WM_CHART_DATA_DROP), 0) << "no drag, no drop";
 
-    // Maximise and restore are sent, close is posted; each names the frame index.
+    // Maximise and restore are sent, close is posted; each names the frame index. The
+    // button shows the restore face while the frame is maximised.
+    EXPECT_EQ(bar->MaxButton()->property("skin").toInt(), 28068);
     QTest::mouseClick(bar->MaxButton(), Qt::LeftButton);
+    EXPECT_EQ(bar->MaxButton()->property("skin").toInt(), 28069);
     QTest::mouseClick(bar->MaxButton(), Qt::LeftButton);
+    EXPECT_EQ(bar->MaxButton()->property("skin").toInt(), 28068);
+    bar->SetFrameMaxStatus(1);
+    EXPECT_EQ(bar->MaxButton()->property("skin").toInt(), 28069);
+    bar->SetFrameMaxStatus(0);
     ASSERT_EQ(control.Count(WM_CHART_FRAME_RESIZE), 2);
     EXPECT_EQ(control.messages[control.messages.size() - 2].wParam, WPARAM(12));
     EXPECT_EQ(control.Last(WM_CHART_FRAME_RESIZE)->wParam, WPARAM(13));
@@ -128,13 +137,26 @@ TEST_F(TitleBar, ATitleDraggedOutDropsItsFrameAndComingBackCancels)
 {
     bar->SetFrameIndex(1);
     bar->SetFrameCount(2);
+    bar->SetCodePeriodValue(QStringLiteral("VIC"), QStringLiteral("VIC  "), QStringLiteral("Daily"));
     Send(QEvent::MouseButtonPress, QPoint(50, 8), Qt::LeftButton);
     Send(QEvent::MouseMove, QPoint(50, 250), Qt::LeftButton);
     EXPECT_TRUE(bar->IsDragging());
     EXPECT_EQ(bar->GetDropText(), QStringLiteral("[Frame]1"));
+    // The label follows the mouse, centred on it: the item, its period and the frame number.
+    ASSERT_TRUE(bar->GetDragImage());
+    EXPECT_TRUE(bar->GetDragImage()->isVisible());
+    EXPECT_EQ(bar->GetDragImage()->accessibleName(), QStringLiteral("VIC (Daily) [2/2]"));
+    const auto hotSpot = [&] {
+        const QLabel* image = bar->GetDragImage();
+        return image->pos() + QPoint(image->width() / 2, image->height() / 2);
+    };
+    EXPECT_EQ(hotSpot(), bar->mapToGlobal(QPoint(50, 250)));
+    Send(QEvent::MouseMove, QPoint(70, 260), Qt::LeftButton);
+    EXPECT_EQ(hotSpot(), bar->mapToGlobal(QPoint(70, 260)));
     // Back into its own frame: the drag ends and the control hears code 23.
     Send(QEvent::MouseMove, QPoint(60, 100), Qt::LeftButton);
     EXPECT_FALSE(bar->IsDragging());
+    EXPECT_FALSE(bar->GetDragImage());
     ASSERT_EQ(control.Count(WM_CHART_CTRL_EVENT), 1);
     EXPECT_EQ(control.Last(WM_CHART_CTRL_EVENT)->wParam, WPARAM(CHART_CTRL_TITLE_DRAG_BACK));
 
@@ -144,6 +166,29 @@ TEST_F(TitleBar, ATitleDraggedOutDropsItsFrameAndComingBackCancels)
     EXPECT_EQ(control.Count(WM_CHART_DATA_DROP), 1);
     EXPECT_EQ(control.dropPoint, bar->mapToGlobal(QPoint(500, 300)));
     EXPECT_EQ(control.dropText, QStringLiteral("[Frame]1"));
+    EXPECT_FALSE(bar->GetDragImage()) << "the label outlives the drop";
+}
+
+// A right click on the bar opens nothing: the event stops at the bar.
+TEST_F(TitleBar, ARightClickIsTakenByTheBar)
+{
+    bool frameAsked = false;
+    struct Frame : QObject {
+        bool* asked;
+        explicit Frame(bool* a) : asked(a) {}
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::ContextMenu)
+                *asked = true;
+            return false;
+        }
+    } filter(&frameAsked);
+    frame->installEventFilter(&filter);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(100, 8), bar->mapToGlobal(QPoint(100, 8)));
+    QApplication::sendEvent(bar, &event);
+    EXPECT_TRUE(event.isAccepted());
+    EXPECT_FALSE(frameAsked) << "the frame was asked for its menu";
+    frame->removeEventFilter(&filter);
 }
 
 TEST_F(TitleBar, TheStopButtonEndsTheEventWatchOfTheChartWindow)

@@ -80,7 +80,7 @@ TEST_F(TrendLineFiles, ToolsComeBackOnTheItemAndAChartWithoutToolsLeavesNoFile)
         CChartWnd& window = *frame->GetChartWindow();
         AddTool(window, ANAL_TOOL_TREND_LINE);
         AddTool(window, ANAL_TOOL_HORZ_LINE);
-        window.SaveANALToolsOfCode(-1);
+        EXPECT_EQ(window.SaveANALToolsOfCode(-1), QStringLiteral("1_005930_ABCD_분_5"));
         ASSERT_TRUE(QFileInfo::exists(file));
     }
     auto frame = StartOnItem();
@@ -214,6 +214,54 @@ TEST_F(TrendLineFiles, AFailedSaveKeepsTheOldFileAndNoOrderLinesLeaveNoOrderFile
     stale.close();
     window.SaveFXOrderANALInfo();
     EXPECT_FALSE(QFileInfo::exists(orders));
+}
+
+// A start of an item on the frame: the drawings of the item shown are saved before the chart
+// is cleared (a restored frame saves none and keeps them while its item stays), and those
+// of the item asked for come back from its file with its first answer.
+TEST_F(TrendLineFiles, StartingAnItemSavesTheOutgoingDrawingsAndBringsTheIncomingOnesWithItsAnswer)
+{
+    struct Case {
+        const char* name;
+        QString code;
+        int event;
+        bool recordNamesOther; // the frame's settings record names another item
+        int toolsAfterStart, toolsAfterAnswer;
+    };
+    // The item's file holds one drawing; the chart shows two.
+    const Case cases[] = {
+        {"the same item again from the data event", "005930", 1, false, 0, 2},
+        {"another item from the data event", "000660", 1, false, 0, 0},
+        // Nothing saved: the drawings on the chart stay.
+        {"a restored frame of the item its settings name", "005930", 100, false, 2, 2},
+        {"a restored frame whose settings name another item", "005930", 100, true, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto frame = StartOnItem();
+        CChartWnd& window = *frame->GetChartWindow();
+        CBasicBlock& pane = *window.GetBasicBlock();
+        AddTool(window, ANAL_TOOL_TREND_LINE);
+        window.SaveANALToolsOfCode(-1);
+        AddTool(window, ANAL_TOOL_HORZ_LINE);
+        window.GetChartProperty()->m_data.m_itemCode = c.recordNamesOther ? QStringLiteral("035420") : QStringLiteral("005930");
+        window.StartRequestCode(c.code, QStringLiteral("AB CD"), 1, 0, 1, c.event, -1);
+        EXPECT_EQ(pane.GetANALToolCount(0, 0), c.toolsAfterStart);
+        // The settings record names the item now shown.
+        EXPECT_EQ(window.GetChartProperty()->m_data.m_itemCode, c.code);
+
+        CPacketMemory records;
+        records.ResetPacket(PST_OHLCV_EXTRA);
+        for (int i = 19; i >= 0; --i) {
+            tagPacketCoreData bar;
+            bar.dDateTime = 20250101090000.0 + i * 500;
+            bar.dOpen = bar.dHigh = bar.dLow = bar.dClose = 200.0 + i;
+            bar.dVolume = 10;
+            records.AddBasic(bar);
+        }
+        window.ReceiveQuery(c.code, QStringLiteral("AB CD"), c.code, 1, &records, nullptr, nullptr, nullptr, 0, 0, 0);
+        EXPECT_EQ(pane.GetANALToolCount(0, 0), c.toolsAfterAnswer);
+    }
 }
 
 } // namespace trend_line_tests

@@ -7,10 +7,12 @@
 #include "platform/Window.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QLabel>
 #include <QMimeData>
 #include <QPainter>
+#include <QUrl>
 
 namespace {
 
@@ -120,7 +122,7 @@ DWORD CDropTarget::OnDragEnter(QWidget* window, const QMimeData* data, DWORD key
 
 DWORD CDropTarget::OnDragOver(QWidget*, const QMimeData* data, DWORD, CPoint)
 {
-    return data && data->hasText() ? DROPEFFECT_COPY : DROPEFFECT_NONE;
+    return DroppedText(data).isEmpty() ? DROPEFFECT_NONE : DROPEFFECT_COPY;
 }
 
 void CDropTarget::OnDragLeave(QWidget*)
@@ -131,9 +133,22 @@ void CDropTarget::OnDragLeave(QWidget*)
 BOOL CDropTarget::OnDrop(QWidget*, const QMimeData* data, DWORD, CPoint)
 {
     DragImageInfoClear();
-    if (!data || !data->hasText())
+    const QString text = DroppedText(data);
+    if (text.isEmpty())
         return FALSE;
-    return OnDragReadData(ConvertDroppedText(data->text()), 1);
+    return OnDragReadData(ConvertDroppedText(text), 1);
+}
+
+QString CDropTarget::DroppedText(const QMimeData* data)
+{
+    if (!data)
+        return QString();
+    // A file manager offers a file as its address; the window reads the file by its path.
+    if (data->hasUrls())
+        for (const QUrl& url : data->urls())
+            if (url.isLocalFile())
+                return QDir::toNativeSeparators(url.toLocalFile());
+    return data->hasText() ? data->text() : QString();
 }
 
 QString CDropTarget::DraggedCode(const QString& text)

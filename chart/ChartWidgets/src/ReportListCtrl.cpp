@@ -6,6 +6,7 @@
 #include "platform/GdiText.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QHeaderView>
 #include <QPainter>
 #include <QScrollBar>
@@ -297,19 +298,36 @@ LRESULT CReportListCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 void CReportListCtrl::drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
+    const int row = index.row();
     if (!m_bOwnerDraw) {
         QTreeWidget::drawRow(painter, option, index);
-        return;
+    } else {
+        DRAWITEMSTRUCT item;
+        item.itemID = row;
+        item.hDC = painter;
+        item.rcItem = GetItemRect(row, LVIR_BOUNDS);
+        item.itemState = (GetItemState(row, LVIS_SELECTED) ? ODS_SELECTED : 0)
+                         | (GetItemState(row, LVIS_FOCUSED) && HasFocusWithin() ? ODS_FOCUS : 0);
+        painter->save();
+        const_cast<CReportListCtrl*>(this)->DrawItem(&item);
+        painter->restore();
     }
-    const int row = index.row();
-    DRAWITEMSTRUCT item;
-    item.itemID = row;
-    item.hDC = painter;
-    item.rcItem = GetItemRect(row, LVIR_BOUNDS);
-    item.itemState = (GetItemState(row, LVIS_SELECTED) ? ODS_SELECTED : 0)
-                     | (GetItemState(row, LVIS_FOCUSED) && HasFocusWithin() ? ODS_FOCUS : 0);
+    if (m_bGridLines)
+        DrawRowGridLines(painter, row);
+}
+
+void CReportListCtrl::DrawRowGridLines(QPainter* painter, int row) const
+{
+    const CRect bounds = GetItemRect(row, LVIR_BOUNDS);
     painter->save();
-    const_cast<CReportListCtrl*>(this)->DrawItem(&item);
+    painter->setPen(QColor(0xC0, 0xC0, 0xC0));
+    const int right = std::max<int>(bounds.right, viewport()->width());
+    painter->drawLine(bounds.left, bounds.bottom - 1, right, bounds.bottom - 1);
+    int x = bounds.left;
+    for (int column = 0; column < GetColumnCount(); ++column) {
+        x += GetColumnWidth(column);
+        painter->drawLine(x - 1, bounds.top, x - 1, bounds.bottom - 1);
+    }
     painter->restore();
 }
 

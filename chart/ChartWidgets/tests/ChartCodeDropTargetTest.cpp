@@ -6,7 +6,9 @@
 #include "platform/WinStyles.h"
 
 #include <QDropEvent>
+#include <QDir>
 #include <QMimeData>
+#include <QUrl>
 
 namespace {
 
@@ -38,6 +40,20 @@ TEST(DropTarget, DroppedTextBecomesCommaFieldsAndCrLfLines)
     for (const Case& c : cases)
         EXPECT_EQ(CDropTarget::ConvertDroppedText(QString::fromUtf8(c.dropped)), QString::fromUtf8(c.delivered))
             << c.dropped;
+}
+
+// A file dragged from the desktop arrives as its address: the window gets the file's path;
+// an address of no local file leaves the dragged text.
+TEST(DropTarget, ADraggedFileIsDeliveredAsItsPath)
+{
+    QMimeData file;
+    file.setUrls({QUrl(QStringLiteral("https://example.org/a.csv")), QUrl::fromLocalFile(QStringLiteral("/tmp/bars.csv"))});
+    EXPECT_EQ(CDropTarget::DroppedText(&file), QDir::toNativeSeparators(QStringLiteral("/tmp/bars.csv")));
+    QMimeData remote;
+    remote.setUrls({QUrl(QStringLiteral("https://example.org/a.csv"))});
+    remote.setText(QStringLiteral("005930"));
+    EXPECT_EQ(CDropTarget::DroppedText(&remote), QStringLiteral("005930"));
+    EXPECT_EQ(CDropTarget::DroppedText(nullptr), QString());
 }
 
 TEST(DropTarget, ADropIsConfirmedAndSentToTheWindow)

@@ -162,11 +162,14 @@ void ChartQuery::HandPage(int frameId, const FrameQuery& query, const ChartTrAns
     const QString name = answer.name.isEmpty() ? query.name : answer.name;
     if (query.pages == 1) {
         m_chart.DoQueryEventPrepare(frameId, kind, 0, 0, 0);
-        // A new answer brings the item's day summary before its records.
+        // A new answer brings the item's day summary before its records; a refused one
+        // leaves the frame empty, without the summary of the item it showed before.
         if (kind == kNewAnswer && answer.ok) {
             const std::u16string head = HeadRecordFromAnswer(answer);
             m_chart.ReceiveHeadQuery(frameId, reinterpret_cast<const char16_t*>(code.utf16()), query.market,
                                      head.c_str());
+        } else if (kind == kNewAnswer) {
+            m_chart.ClearHeadQueryData(frameId);
         }
     }
     CPacketMemory records;

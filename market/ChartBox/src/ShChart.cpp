@@ -19,6 +19,7 @@
 #include "ChartQuery.h"
 #include "ChartWatchList.h"
 
+#include "ChartDialogs/CharTotProperty.h"
 #include "ChartHost/ChartCtrlInterface.h"
 #include "ChartHost/ChartHostTypes.h"
 #include "ChartPaint/OrderMessages.h"
@@ -144,10 +145,16 @@ void CShChart::InitTypeLibrary()
               "Adds an indicator to the focused chart frame");
     AddMethod("AddCompareItem", "(strCode, strName, nMarket)", "ss|b", &CShChart::fnAddCompareItem,
               "Overlays an item on the focused chart frame for comparison");
+    AddMethod("RemoveCompareItem", "(strCode, nMarket)", "s|b", &CShChart::fnRemoveCompareItem,
+              "Takes a compared item off the focused chart frame: 1 when it went");
+    AddMethod("RemoveCompareAt", "(nPane, nIndex)", "bb", &CShChart::fnRemoveCompareAt,
+              "Takes the pane's n-th compared item off the focused chart frame (pane -1: the price pane)");
     AddMethod("FindObject", "(nKind, strName)", "bs", &CShChart::fnFindObject,
               "Where the focused chart frame shows the object: pane and position, or empty");
     AddMethod("ObjectCount", "(nPane)", "b", &CShChart::fnObjectCount,
               "The number of objects in a pane of the focused chart frame");
+    AddMethod("PaneName", "(nPane)", "b", &CShChart::fnPaneName,
+              "The name of a pane of the focused chart frame, or empty");
     AddMethod("AddTrendLine", "()", "", &CShChart::fnAddTrendLine, "Arms the trend-line tool");
     AddMethod("AddOrderLine", "()", "", &CShChart::fnAddOrderLine, "Arms the order-line tool");
     AddMethod("SplitCompared", "(nSplit)", "b", &CShChart::fnSplitCompared,
@@ -186,6 +193,10 @@ void CShChart::InitTypeLibrary()
               "Every other frame takes the focused frame's whole setting");
     AddMethod("SaveDrawings", "()", "", &CShChart::fnSaveDrawings,
               "Writes the focused frame's drawings to its item's drawing file now");
+    AddMethod("KeepArrangement", "()", "", &CShChart::fnKeepArrangement,
+              "Keeps the chart's frames, layout, bars and settings as they are now");
+    AddMethod("RestoreArrangement", "()", "", &CShChart::fnRestoreArrangement,
+              "Builds the chart again from the arrangement kept last");
     AddMethod("SetBlockRatio", "(nBlock, dTop, dBottom)", "idd", &CShChart::fnSetBlockRatio,
               "Places a pane of the focused chart frame between two fractions of the chart's height");
     AddMethod("SetYScaleRatio", "(nBlock, dRatio)", "id", &CShChart::fnSetYScaleRatio,
@@ -558,6 +569,11 @@ LRESULT CShChart::OnChartNotify(WPARAM wParam, LPARAM lParam)
     // Screen links: a context menu about to open, a picked link, a news mark's screen.
     if (code == CHART_HOST_CONTEXT_MENU && lParam) {
         chartbox::AddLiveSheetItem(*reinterpret_cast<QMenu*>(lParam));
+        if (m_pChart) {
+            const tagCommRequest frame = m_pChart->GetChartCommInfoByID(frameId);
+            chartbox::AddCurrencyItem(*reinterpret_cast<QMenu*>(lParam), frame.nPeriodType, frame.nMarket,
+                                      m_pChart->GetCurrencyDataType(frameId));
+        }
         chartbox::AppendFormLinkItems(*reinterpret_cast<QMenu*>(lParam), m_formLinks);
         return 1;
     }
@@ -604,7 +620,9 @@ LRESULT CShChart::OnChartNotify(WPARAM wParam, LPARAM lParam)
         return m_pOrders->OnOrderRequest(frameId, *reinterpret_cast<const tagOrderLinkInfo*>(lParam)) ? 1 : 0;
     if (!m_pQuery || !lParam)
         return 0;
-    if (code == CHART_HOST_REQUEST) {
+    // A frame's request, or one it must make again (a tool set applied from the manager,
+    // the control's frames re-laid on another period).
+    if (code == CHART_HOST_REQUEST || code == CHART_HOST_REQUEST_AGAIN) {
         const auto& request = *reinterpret_cast<const tagCommRequest*>(lParam);
         // A frame made after the script gave the account takes it with its first data.
         if (m_pOrders)

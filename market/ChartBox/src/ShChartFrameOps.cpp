@@ -1,10 +1,13 @@
 // What a form script can do to the chart control's frames as a whole: add a frame showing
 // the focused one's item, tick or clear every frame's link box, make the linked frames follow
 // the focused one in one respect, recolour every frame's chart, copy the focused frame's
-// setting to the others and write its drawings out.
+// setting to the others, write its drawings out, and keep the whole arrangement to build it
+// again later.
 #include "ChartBox/ShChart.h"
 
 #include "ChartBoxLog.h"
+
+#include "ChartDialogs/CharTotProperty.h"
 
 #include "ChartHost/ChartCtrlInterface.h"
 #include "ChartHost/ChartHostTypes.h"
@@ -116,6 +119,43 @@ int CShChart::fnSaveDrawings(void* args, const QString& format, void*& result)
     if (m_pChart->IsChangedChartProperty(1) <= 0)
         return 0;
     return m_pChart->SaveAutoAnalList(m_pChart->GetCurrentChartID()).isEmpty() ? 0 : 1;
+}
+
+int CShChart::fnKeepArrangement(void* args, const QString& format, void*& result)
+{
+    if (!m_pChart)
+        return 0;
+    // A new record with every frame's setting refreshed from what the frame shows; null
+    // before the control has its window.
+    std::unique_ptr<CCharTotProperty> kept(m_pChart->GetChartTotProperty(1));
+    if (!kept)
+        return SetResultText(QStringLiteral("0"), result);
+    m_pKeptArrangement = std::move(kept);
+    return SetResultText(QString::number(m_pKeptArrangement->GetChartCount()), result);
+}
+
+int CShChart::fnRestoreArrangement(void* args, const QString& format, void*& result)
+{
+    if (!m_pChart || !m_pKeptArrangement) {
+        LogRefused(__LINE__, "RestoreArrangement without a kept arrangement");
+        return SetResultText(QStringLiteral("0"), result);
+    }
+    // The control takes the frames' settings out of the record (it comes back without
+    // them), so the record is let go: restoring it again would leave the chart without
+    // frames.
+    std::unique_ptr<CCharTotProperty> kept = std::move(m_pKeptArrangement);
+    m_pChart->ChangeChartTotProperty(kept.get(), 1);
+    // The frames are new: each asks for the newest bars of the item and period its setting
+    // names, as the box's further frames do at the start.
+    for (int i = 0; i < m_pChart->GetChartFrameSize(); ++i) {
+        const int id = m_pChart->GetChartID(i);
+        if (id < 0)
+            continue;
+        tagCommRequest record = m_pChart->GetChartCommInfoByID(id);
+        if (!record.strCode.trimmed().isEmpty())
+            RequestNewestBars(id, record);
+    }
+    return SetResultText(QStringLiteral("1"), result);
 }
 
 int CShChart::fnSplitCompared(void* args, const QString& format, void*& result)

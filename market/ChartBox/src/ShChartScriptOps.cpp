@@ -9,6 +9,7 @@
 #include "ChartOrderFeed.h"
 #include "ChartOrders.h"
 
+#include "ChartDialogs/PropertyYLAYER.h"
 #include "ChartHost/ChartCtrlInterface.h"
 #include "ChartHost/ChartHostTypes.h"
 
@@ -71,6 +72,19 @@ int CShChart::fnObjectCount(void* args, const QString& format, void*& result)
         QString::number(m_pChart->GetChartObjectCount(m_pChart->GetCurrentChartID(), values.value(0).toInt())), result);
 }
 
+int CShChart::fnPaneName(void* args, const QString& format, void*& result)
+{
+    QVariantList values;
+    const int frameId = ScriptPaneFrame(args, format, values, 1);
+    if (frameId < 0)
+        return SetResultText(QString(), result);
+    const int pane = values.value(0).toInt();
+    // The frame's setting, refreshed from what it shows; the chart answers the price pane
+    // for a pane past its last, which the box does not take for that pane.
+    const CProperty_YLAYER* layer = m_pChart->GetChartGlobalProperty_YLayer(frameId, pane);
+    return SetResultText(layer && layer->m_layerId == pane ? layer->GetName() : QString(), result);
+}
+
 int CShChart::fnAddCompareItem(void* args, const QString& format, void*& result)
 {
     QVariantList values;
@@ -96,6 +110,34 @@ int CShChart::fnAddCompareItem(void* args, const QString& format, void*& result)
     IApplication* app = m_pFormCtrl ? m_pFormCtrl->GetApplication() : nullptr;
     m_pObjects->OnCompareRequest(frameId, request, app ? app->GetMarketCode(code) : QString());
     return 1;
+}
+
+int CShChart::fnRemoveCompareItem(void* args, const QString& format, void*& result)
+{
+    QVariantList values;
+    if (!ParseArgs(args, format, values, kChartBoxLogSource) || !m_pChart)
+        return 0;
+    const QString code = values.value(0).toString().trimmed();
+    const int market = values.size() > 1 ? values.value(1).toInt() : m_nMarket;
+    const int frameId = m_pChart->GetCurrentChartID();
+    const int removed = code.isEmpty() || frameId < 0 ? 0 : m_pChart->DelChartCompareObject(frameId, code, market);
+    if (removed)
+        m_pChart->RedrawChart();
+    return SetResultText(removed ? QStringLiteral("1") : QStringLiteral("0"), result);
+}
+
+int CShChart::fnRemoveCompareAt(void* args, const QString& format, void*& result)
+{
+    QVariantList values;
+    if (!ParseArgs(args, format, values, kChartBoxLogSource) || !m_pChart || values.size() < 2)
+        return 0;
+    const int frameId = m_pChart->GetCurrentChartID();
+    const int ordinal = values.value(1).toInt();
+    const int removed =
+        frameId < 0 || ordinal < 0 ? 0 : m_pChart->DelCompareChartIndex(frameId, values.value(0).toInt(), ordinal);
+    if (removed)
+        m_pChart->RedrawChart();
+    return SetResultText(removed ? QStringLiteral("1") : QStringLiteral("0"), result);
 }
 
 int CShChart::fnAddTrendLine(void* args, const QString& format, void*& result)

@@ -1,4 +1,4 @@
-// The live sheet item the chart box puts back into a frame's right-click menu.
+// The live sheet and the dollar items the chart box puts into a frame's right-click menu.
 #include "ChartMenuItems.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +47,45 @@ TEST(ChartMenuItems, TheLiveSheetGoesAfterTheImportPopupOnce)
         for (const QAction* action : menu.actions())
             found += action->data().toInt() == chartbox::kLiveSheetCommand ? 1 : 0;
         EXPECT_EQ(found, 1);
+    }
+}
+
+// "USD환율" only on a day chart of a stock (1001) or an index (1003), ticked while the chart
+// is shown in dollars, after the overlay or the indicator settings row.
+TEST(ChartMenuItems, TheDollarItemComesOnADayStockOrIndexChartOnly)
+{
+    struct Row {
+        const char* what;
+        int period, market, scale;
+        bool overlayRow;
+        QStringList expected;
+        bool checked;
+    };
+    const Row rows[] = {
+        {"a stock's day chart: after the overlay row", 4, 1001, 0, true,
+         {"지표설정", "중첩설정", "USD환율", "환경설정"}, false},
+        {"shown in dollars: ticked", 4, 1001, 1, true, {"지표설정", "중첩설정", "USD환율", "환경설정"}, true},
+        {"an index without the overlay row: after the indicator settings", 4, 1003, 0, false,
+         {"지표설정", "USD환율", "환경설정"}, false},
+        {"a minute chart: none", 2, 1001, 0, true, {"지표설정", "중첩설정", "환경설정"}, false},
+        {"a week chart: none", 5, 1001, 0, true, {"지표설정", "중첩설정", "환경설정"}, false},
+        {"futures: none", 4, 1005, 0, true, {"지표설정", "중첩설정", "환경설정"}, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        QMenu menu;
+        menu.addAction(QStringLiteral("지표설정"));
+        if (row.overlayRow)
+            menu.addAction(QStringLiteral("중첩설정"));
+        menu.addAction(QStringLiteral("환경설정"));
+        chartbox::AddCurrencyItem(menu, row.period, row.market, row.scale);
+        chartbox::AddCurrencyItem(menu, row.period, row.market, row.scale);
+        EXPECT_EQ(Texts(menu), row.expected);
+        for (const QAction* action : menu.actions())
+            if (action->data().toInt() == chartbox::kCurrencyCommand) {
+                EXPECT_TRUE(action->isCheckable());
+                EXPECT_EQ(action->isChecked(), row.checked);
+            }
     }
 }
 

@@ -15,6 +15,8 @@
 #include "platform/DlgCtrlId.h"
 
 #include <algorithm>
+
+#include <QRegularExpression>
 #include <QDir>
 #include <QFileInfo>
 
@@ -527,6 +529,9 @@ TEST_F(ShChartRequests, AnAnswerOfAnotherItemOrPeriodFillsNothing)
         host.OnTrAnswer(QStringLiteral("420010"), host.LastSeq(), DayAnswer(300, QString(), c.code, c.period));
         EXPECT_EQ(window.lastRows, c.rows);
         EXPECT_TRUE(window.calls.contains(QStringLiteral("received 1")));
+        // The frame keeps a day summary only of the item it shows.
+        EXPECT_EQ(window.calls.filter(QRegularExpression(QStringLiteral("^head "))).size(), c.rows > 0 ? 1 : 0);
+        EXPECT_EQ(window.calls.contains(QStringLiteral("clearhead")), c.rows == 0);
     }
 }
 

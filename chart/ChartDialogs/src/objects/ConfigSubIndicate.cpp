@@ -215,24 +215,9 @@ void CConfigSubIndicate::ChangeButtonSkin(int redraw)
     }
     if (!m_pOutlook)
         return;
-    COutlookTLCtrl::ButtonColors& c = m_pOutlook->m_btnColors;
-    c.normalLine = colour[NormalBorder];
-    c.hoverFrame = colour[HotBorder];
-    c.normalTop = colour[NormalStart];
-    c.normalBottom = colour[NormalEnd];
-    c.normalText = colour[NormalText];
-    c.hoverTop = colour[HotStart];
-    c.hoverBottom = colour[HotEnd];
-    c.hoverText = colour[HotText];
-    // The current folder's button is drawn as a normal one.
-    c.currentTop = colour[NormalStart];
-    c.currentBottom = colour[NormalEnd];
-    c.currentText = colour[NormalText];
-    m_pOutlook->m_crItemBack = colour[Sect];
-    m_pOutlook->m_crItemText = colour[SectText];
-    m_pOutlook->m_crSubItemText = colour[Text];
-    m_pOutlook->m_crLinkText = colour[Text];
-    m_pOutlook->m_crItemsBack = colour[Back];
+    m_pOutlook->SetFrameSkinColors({colour[NormalStart], colour[NormalEnd], colour[NormalText], colour[HotStart],
+                                    colour[HotEnd], colour[HotText], colour[Sect], colour[SectText],
+                                    colour[NormalBorder], colour[HotBorder], colour[Text], colour[Back]});
     m_pickers.SetPaneColors(colour[Back], colour[Text]);
     if (redraw)
         m_pOutlook->update();

@@ -94,12 +94,14 @@ public:
     // The chart-information folder "ChartInfo" beside the program's folder, in its real case.
     QString GetWorkingDirectory();
     void SetChartDesignMode(int design);
+    // for outside callers: a form designer's chart host that asks whether the chart is in design mode
     BOOL IsChartDesignMode() const { return m_bChartDesignMode; }
     int LoadDesignSampleData(int kind);
     void SetUseFormChartInit(int use) { m_bUseFormChartInit = use; }
     int IsUseFormChartInit() { return m_bUseFormChartInit; }
     void SetForm_NeedSaveLoad(int need) { m_bForm_NeedSaveLoad = need; }
     BOOL IsForm_NeedSaveLoad() const { return m_bForm_NeedSaveLoad; }
+    // for outside callers: a chart host that runs the chart as a component (the flag is kept for it)
     void SetComponentExeMode(BOOL mode) { m_bComponentExeMode = mode; }
 
     // ===== Chart frames
@@ -115,6 +117,7 @@ public:
     // Rebuilds the frame set from scratch for a layout code.
     void SetMultiChart(int layoutCode);
     int GetChartFrameSize();
+    // for outside callers: a chart host that reads the frames' layout code
     int GetChartFrameStatus() { return m_nChartFrameStatus; }
     int GetChartID(int index);
     int GetChartIndex(int frameId);
@@ -176,10 +179,12 @@ public:
     // Reads the workspace first; only a clean read with frame records tears the frames down
     // and builds the workspace's. False (the frames left as they were) otherwise.
     bool LoadTotChartProperty(const QString& path, int resize);
-    // The workspace as a new record the caller deletes.
+    // The workspace as a new record the caller deletes (FrameSync written to the screen's
+    // "MainProperty.inf" as a save does).
     CCharTotProperty* GetChartTotProperty(int refresh);
-    // The frames rebuilt from a copy of the record; a null record or one without frames
-    // changes nothing.
+    // The frames rebuilt from the record, which comes back without its frame records (the
+    // caller still deletes it); the control keeps its own code and period carry-over flags.
+    // A record without frames takes every frame away; a null record changes nothing.
     void ChangeChartTotProperty(CCharTotProperty* record, int resize);
     // The folder of this control's workspaces (the control's own when it has a name).
     QString GetLinkPath_Local_Save();
@@ -205,6 +210,7 @@ public:
     void ChangePriceKindTopInfo(int kind, int a, int b);
     // The template window (made once, owned by the control's window): shown or hidden.
     void DoChartTemplEvent();
+    // for outside callers: a chart host that asks whether the template window is up
     BOOL IsShowChartTempl() const { return m_bShowChartTempl; }
     // 0x7F5: -1 when the window closed itself (only the flag is cleared), else it is hidden.
     LRESULT OnTemplViewDlg(WPARAM code, LPARAM);
@@ -243,11 +249,13 @@ public:
     // The market clock from the host (stored only while timer frames exist); the chart
     // control then makes the due empty bars.
     void MatchCurrentDateTime(double dateTime, int value);
+    // for outside callers: a chart host that sets the chart's clock without matching it
     void SetCurrentDateTime(double dateTime) { m_dCurrentDateTime = dateTime; }
     // 1 when the frames evaluate their chart-event rules only while they have the focus.
     void SetEventTotChart(int focusedOnly) { m_bEventTotChart = focusedOnly; }
     int GetEventTotChart() const { return m_bEventTotChart; }
     double GetCurrentDateTime() const { return m_dCurrentDateTime; }
+    // for outside callers: a chart host that reads the clock as last matched
     double GetOrgCurrentDateTime() const { return m_dOrgCurrentDateTime; }
     // ===== Roll-over gaps of continuous contracts (the chart control only; the graph
     // control's table stays empty). The host loads the user's gap file once the screen and
@@ -464,12 +472,16 @@ public:
     void SetTopBarStatus(ENTopBarStatus status) { m_nTopBarStatus = status; }
     void SetTaskBarStatus(ENTaskBarPos status) { m_nTaskBarStatus = status; }
     void SetToolBarStatus(ENToolBarPos status) { m_nToolBarStatus = status; }
+    // for outside callers: a chart host that keeps the bars' states
     ENTaskBarPos GetTaskBarPrevStatus() { return m_nTaskBarPrevStatus; }
+    // for outside callers: a chart host that keeps the bars' states
     ENToolBarPos GetToolBarPrevStatus() { return m_nToolBarPrevStatus; }
     void SetShowEventBar(int show) { m_nShowEventBar = show; }
     // Whether the form menu offers the event bar; the bar's own state is apart.
     void SetExistEventBar(int exist) { m_bExistEventBar = exist; }
+    // for outside callers: a chart host linked to the library that works on the task bar itself
     CChartTaskAllBar* GetTaskBar() { return m_pTaskBar; }
+    // for outside callers: a chart host that resizes its form with the task bar (the flag is kept for it)
     void SetTaskBarFormResize(int resize) { m_bTaskBarFormResize = resize; }
     void SetShowCompareTopBar(int show) { m_bShowCompareTopBar = show; }
     int IsShowCompareTopBar() { return m_bShowCompareTopBar; }
@@ -765,6 +777,7 @@ public:
     int GetSyncAvailFrameSize(int index);
     // The id of linked frame n (of any frame n with bAll 1); -1 when there are fewer.
     int GetSyncChartID(int n, int bAll);
+    // for outside callers: a graph host that sets the frames' scroll synchronisation itself
     void SetScrollSync(int sync) { m_bScrollSync = sync; }
     LRESULT OnScrollSync(WPARAM wParam, LPARAM lParam);
     LRESULT OnFrameSync(WPARAM wParam, LPARAM lParam);
@@ -909,6 +922,7 @@ protected:
     int FocusedIndexInRange() const;
     void RenumberFrameTitles();
     int ResizeCommonEnd();
+    // Every frame redraws its title and scroll bars; the event, tab and task bars repaint.
     void RedrawAllFrameBars();
     static bool IsSyncFrame(ChartFrame* frame);
     // The path of "MainProperty.inf" and of the workspace of this control.
@@ -917,6 +931,8 @@ protected:
     // ----- Workspace helpers (ChartCtrlWorkspace.h).
     // The header and one record per frame, as a save writes them.
     void FillTotProperty(CCharTotProperty& tot, const QString& comment, int refresh);
+    // FrameSync of "MainProperty.inf" [FRAME], as every workspace taken from the frames sets it.
+    void WriteFrameSyncKey();
     // The frames rebuilt from m_totProperty's header and records (which are freed).
     void ApplyTotProperty();
     // The default frame of a restore that brought none; false when it cannot be made.
@@ -1039,6 +1055,10 @@ public:
     void SetBaseCodeMarket(short frameId, const char16_t* market);
     int AddUserYDTString(short frameId, const QString& text, int front);
     void AddPacket(short frameId, int kind, tagPacketCoreData record);
+    // The frame's own bars played back as ticks (the next one appended, or with mode 1 the
+    // newest updated; newTime 1 stamps it one bar after the newest).
+    // for outside callers: a chart host that shows a chart moving without a feed
+    void AddTickDatas(int frameId, ENDataParsingType mode, int newTime);
     void SetObjLineDotProperty(int frameId, const QString& name, int element, unsigned long outside, unsigned long inside,
                                int fill);
     void ChangeMarketMapInfo(int frameId, const QString& name, int weightRegion, int redraw);

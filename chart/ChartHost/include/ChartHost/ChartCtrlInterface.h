@@ -77,6 +77,7 @@ public:
                                  int startKind) = 0;
     virtual void MatchCurrentDateTime(double dateTime, int value) = 0;
     virtual void SetCurrentDateTime(double dateTime) = 0;
+    // for outside callers: a chart host that feeds a frame's data itself
     virtual void UpdateDeriveExtraData(tagPacketCoreDataExtra extra, int position) = 0;
     virtual QString GetChartBaseCode(int index) = 0;
     virtual QString GetChartBaseName(int index) = 0;
@@ -88,6 +89,7 @@ public:
     virtual void SetLoginToDate(int date) = 0;
     virtual QString GetBaseRealKey(int frameId) = 0;
     virtual void ClearHeadQueryData(int frameId) = 0;
+    // for outside callers: a chart host that feeds a frame's currency rates itself
     virtual void ClearCurrencyQueryData(int frameId) = 0;
     // for outside callers: a chart host that holds a frame's paint over its query
     virtual void SetQueryEvent(int frameId, int hold) = 0;
@@ -107,12 +109,14 @@ public:
                                   unsigned long c5, unsigned long c6, unsigned long c7, int redraw) = 0;
     // for outside callers: a chart host that keeps a space right of the newest bar
     virtual void SetXSpaceSizeInfo(int frameId, int type, int bars, int pixels) = 0;
+    // for outside callers: a chart host that knows its exchange's time zone (the sample's
+    // screens show the double's own times)
     virtual void SetMainGMTBaseTime(int frameId, int base) = 0;
     virtual void SetMainDecimalScale(int frameId, int scale) = 0;
     virtual int GetMainDecimalScale(int frameId) = 0;
-    // News marks: the frame's news emptied, and news items given to a frame's news list.
-    // for outside callers: a host screen that feeds headlines (the sample's trading double
-    // serves no news)
+    // News marks: the frame's news emptied, and news items given to a frame's news list (the
+    // sample's trading double serves no news).
+    // for outside callers: a host screen that feeds headlines
     virtual void InitNewsContents(int frameId) = 0;
     // for outside callers: a host screen that feeds headlines
     virtual int AddNewsContents(int frameId, double dateTime, const QString& text) = 0;
@@ -135,6 +139,7 @@ public:
     virtual void SetXLayerFloatPoint(long frameId, long value) = 0;
     // for outside callers: a chart host that renames an object in a frame's title
     virtual void ChangeTitleName(int frameId, long mode, long block, long object, const QString& name) = 0;
+    // for outside callers: a chart host that re-codes an object in a frame
     virtual void ChangeObjectCode(int frameId, long mode, long block, long object, const QString& code,
                                   const QString& name, int market, int division) = 0;
     virtual void SetObjectFloatPoint(long frameId, long selector, long block, long object, long decimals) = 0;
@@ -156,6 +161,7 @@ public:
     virtual void SetObject_PropertyInfo(short frameId, int block, int object, int element, int code, int value) = 0;
     virtual void SetObject_PropertyInfo(short frameId, QString name, int element, int code, int value) = 0;
     virtual void SetYLayer_PropertyInfo(short frameId, int block, int code, double value) = 0;
+    // for outside callers: a chart host that shows or hides the date axis
     virtual void ChangeShowXLayer(short frameId, int show) = 0;
     virtual void SetPriceDependYScale(short frameId, int value) = 0;
     virtual void SetPriceTopMost(short frameId, int value) = 0;
@@ -188,8 +194,11 @@ public:
     virtual int GetDataPeriodValue(int period) = 0;
     // Chart settings and the configuration dialogs.
     virtual void ChangeMainPropertyType(ENMainPropertyType type, int value, int resize) = 0;
+    // for outside callers: a chart host that feeds a frame's data itself
     virtual int AdjustMarketDTList(int frameId, const QString& name, int redraw) = 0;
+    // for outside callers: a chart host that feeds a frame's data itself
     virtual int AdjustDTList(int frameId, int block, int object, int element, int redraw) = 0;
+    // for outside callers: a chart host that feeds a frame's data itself
     virtual int AdjustAllDTList(int frameId, int a, int b) = 0;
     virtual int GetChartNavigate() = 0;
     virtual void SetChartNavigate(int mode) = 0;
@@ -268,6 +277,7 @@ public:
     // for outside callers: a chart host that gives the auto-query folder its market
     virtual void ChangeTaskAutoMarket(const QString& market) = 0;
     virtual void ClearAllChartData(int frameId, int redraw) = 0;
+    // for outside callers: a chart host that clears a frame's drawings
     virtual void ClearAllANALData(int frameId, int a, int b) = 0;
     virtual void ChangeANALToolType(ENANALToolType kind, int param, int arg) = 0;
     virtual int GetANALToolType(int frameId) = 0;
@@ -295,6 +305,7 @@ public:
     virtual void ChangeFUNCToolType(int tool, int value, int onlyCurrent) = 0;
     virtual void DoHideChartFuncion(int id) = 0;
     virtual int IsHideChartFuncion(int id) = 0;
+    // for outside callers: a chart host that clears a frame's objects by kind
     virtual void DeleteChartObjKind(int frameId, int type) = 0;
     virtual int GetChartBlockCount(int frameId) = 0;
     virtual int GetChartCompareCount(int frameId) = 0;
@@ -337,37 +348,49 @@ public:
     virtual int DelCompareChartIndex(int frameId, int block, int ordinal) = 0;
     virtual int GetObjectCommInfo(int frameId, int block, int position, QString& name, QString& code, int& market,
                                   int& gubun) = 0;
+    // for outside callers: a chart host that re-points a compared item
     virtual int ChangeChartCompareObject(int frameId, int block, int n, const QString& name, const QString& code,
                                          int market, int redraw) = 0;
     virtual void AddFMChartObject(int frameId, int kind, int yScale, const QString& name,
                                   int option) = 0;
+    // for outside callers: a chart host that shows market-data indicators
     virtual void AddMarketChartObject(int frameId, const QString& name, int block, ENObjectIndicaType drawType,
                                       unsigned long colour, int style, int weight, int notify, int option) = 0;
+    // for outside callers: a chart host that shows market-data indicators
     virtual void AddMarketChartObject(int frameId, const QString& name, int notify, int option) = 0;
+    // for outside callers: a chart host that re-classifies a market-data object
     virtual void ChangeMarketChartObject(int frameId, const QString& name, const QString& division, int value,
                                          int notify) = 0;
     // Market objects: the record of one by name (ChartPaint/PaneRecords.h), and removal by
     // name or "All".
     virtual tagMarketObjInfo GetMarketChartObject(int frameId, const QString& name) = 0;
+    // for outside callers: a chart host that shows market-data indicators
     virtual void DelMarKetChartObject(int frameId, const QString& name, int resize) = 0;
+    // for outside callers: a chart host that shows a market series as the price object
     virtual void ChangeMarketPriceObject(int frameId, const QString& name, int block, ENObjectIndicaType drawType,
                                          unsigned long colour, int style, int weight, int notify, int option) = 0;
+    // for outside callers: a chart host that feeds user chart objects itself
     virtual void DelUserChartObject(int frameId, const QString& name, ENObjectKindType kind, int resize) = 0;
+    // for outside callers: a chart host that feeds user chart objects itself
     virtual void AddUserChartObject(int frameId, const QString& name, ENObjectKindType kind,
                                     ENObjectYScaleType yScale, int block, ENObjectIndicaType drawType,
                                     unsigned long colour, int style, int weight, int option) = 0;
+    // for outside callers: a chart host that adds its own indicator objects
     virtual void AddFMChartObjectIndex(int frameId, const QString& name, ENObjectKindType kind,
                                        ENObjectYScaleType yScale, int block, int key, ENObjectIndicaType drawType,
                                        unsigned long colour, int style, int weight, int a, int b,
                                        tagFuctionParam* params) = 0;
+    // for outside callers: a chart host that adds its own indicator objects
     virtual void DelFMChartObjectIndex(int frameId, const QString& name, ENObjectKindType kind, int key,
                                        int unused) = 0;
+    // for outside callers: a host screen that restyles the chart's objects
     virtual int ChangeFMObjectPropertyIndex(int frameId, int unused, const QString& name, int key,
                                             unsigned long colour, int style, int weight, int redraw,
                                             tagFuctionParam* params) = 0;
     virtual int GetFMObjectPropertyIndex(int frameId, int unused, const QString& name, int calcType,
                                          unsigned long& colour, int& style, int& weight, int& value,
                                          tagFuctionParam* params) = 0;
+    // for outside callers: a chart host that feeds user chart objects itself
     virtual void AddUserObjectElement(int frameId, const QString& name, ENObjectKindType kind, int block,
                                       int position, int addToExisting, const QString& element,
                                       ENObjectIndicaType drawType, int a, int b, int c, int d, int e) = 0;
@@ -375,58 +398,91 @@ public:
     virtual int GetObjectBlockIndex(int frameId, ENObjectKindType kind, const QString& name, int& block,
                                     int& object) = 0;
     virtual ENObjectKindType GetUserDataPacket(int frameId, const QString& name, int& block, int& object) = 0;
+    // for outside callers: a chart host that feeds a frame's data itself
     virtual void ClearUserDataPacket(int frameId, const QString& name) = 0;
     virtual void SetXAxisDataFormat(int frameId, int value) = 0;
     virtual void SetXAxisDspType(int frameId, int vertical, int stacked, int maxLength) = 0;
     virtual int AddUserXDTString(int frameId, const QString& text, int front) = 0;
+    // for outside callers: a chart host that feeds a frame's data itself
     virtual int GetUserXDTString(int frameId, const QString& text) = 0;
+    // for outside callers: a chart host that feeds a frame's data itself
     virtual int AddUserSameXDTString(int frameId) = 0;
+    // for outside callers: a chart host that feeds a frame's data itself
     virtual int UpdateUserXDTString(int frameId, const QString& text, int index) = 0;
+    // for outside callers: a chart host that feeds a frame's data itself
     virtual int AddUserSameDataPrcBasic(int frameId, int a, int b, int c, int d) = 0;
+    // for outside callers: a chart host that feeds a frame's data itself
     virtual int AddUserDataPrcBasic(int frameId, tagPacketCoreData record, int a, int b, int c, int d) = 0;
+    // for outside callers: a chart host that feeds a frame's data itself
     virtual int AddUserDataRQType(int frameId, int query, tagPacketCoreData record, int a, int b, int c) = 0;
+    // for outside callers: a chart host that feeds a frame's data itself
     virtual int AddUserSameDataBasic(int frameId, int block, int object, int element, int reverse, int position,
                                      int recalc) = 0;
+    // for outside callers: a chart host that feeds a frame's data itself
     virtual int AddUserSameDataBasic(int frameId, const QString& name, int element, int reverse, int position,
                                      int recalc) = 0;
+    // for outside callers: a chart host that feeds a frame's data itself
     virtual int AddUserDataBasic(int frameId, int block, int object, int element, tagPacketCoreData record,
                                  int reverse, int position, int recalc) = 0;
+    // for outside callers: a chart host that feeds a frame's data itself
     virtual int AddUserDataBasic(int frameId, const QString& name, int element, tagPacketCoreData record,
                                  int reverse, int position, int recalc) = 0;
+    // for outside callers: a chart host that feeds a frame's data itself
     virtual int AddMarketDataBasic(int frameId, int block, int object, int unused, tagPacketCoreData record,
                                    int reverse, int position, int recalc) = 0;
+    // for outside callers: a chart host that feeds a frame's data itself
     virtual int AddDeriveDataBasic(int frameId, tagPacketCoreData record, int a, int b, int c) = 0;
+    // for outside callers: a chart host that feeds a frame's data itself
     virtual int InsertDeriveDataBasic(int frameId, int index, tagPacketCoreData record, int a, int b) = 0;
+    // for outside callers: a chart host that feeds a frame's data itself
     virtual int AddUserDataValue(int frameId, const QString& name, int element, double value, int reverse,
                                  int position, int recalc) = 0;
+    // for outside callers: a chart host that feeds a frame's data itself
     virtual int InsertUserPrcBasic(int frameId, int index, tagPacketCoreData record, int a, int b) = 0;
+    // for outside callers: a chart host that feeds a frame's data itself
     virtual int InsertUserDataBasic(int frameId, int block, int object, int element, int index,
                                     tagPacketCoreData record, int calc) = 0;
+    // for outside callers: a chart host that feeds a frame's data itself
     virtual int InsertUserDataBasic(int frameId, const QString& name, int element, int index,
                                     tagPacketCoreData record, int calc) = 0;
+    // for outside callers: a chart host that feeds a frame's data itself
     virtual int InsertMarketDataBasic(int frameId, int block, int object, int countElement, int index,
                                       tagPacketCoreData record, int calc) = 0;
+    // for outside callers: a chart host that feeds a frame's data itself
     virtual int InsertUserDataValue(int frameId, const QString& name, int element, int index, double value,
                                     int calc) = 0;
+    // for outside callers: a chart host that feeds a frame's data itself
     virtual void UpdateUserPrcBasic(int frameId, tagPacketCoreData record, int a) = 0;
+    // for outside callers: a chart host that feeds a frame's data itself
     virtual void UpdateUserPrcValue(int frameId, double value, ENPacketDataType column, int a) = 0;
+    // for outside callers: a chart host that feeds a frame's data itself
     virtual void UpdateUserDataValue(int frameId, int block, int object, int element, double value,
                                      ENPacketDataType column, int index) = 0;
+    // for outside callers: a chart host that feeds a frame's data itself
     virtual void UpdateUserDataValue(int frameId, const QString& name, int element, double value,
                                      ENPacketDataType column, int index) = 0;
+    // for outside callers: a chart host that feeds a frame's data itself
     virtual void UpdateUserDataBasic(int frameId, const QString& name, int element, tagPacketCoreData record,
                                      int index) = 0;
+    // for outside callers: a chart host that feeds a frame's data itself
     virtual void UpdateUserDataBasic(int frameId, int block, int object, int element, tagPacketCoreData record,
                                      int index) = 0;
+    // for outside callers: a chart host that feeds a frame's data itself
     virtual void UpdateMarketDataBasic(int frameId, int block, int object, int unused, tagPacketCoreData record,
                                        int index) = 0;
+    // for outside callers: a chart host that feeds a frame's data itself
     virtual int GetUserDataPacketSize(int frameId, const QString& name, int element, ENPacketDataType column) = 0;
+    // for outside callers: a chart host that feeds a frame's data itself
     virtual int GetUserDataPacketSize(int frameId, int block, int object, int element, ENPacketDataType column) = 0;
+    // for outside callers: a chart host that feeds a frame's data itself
     virtual double GetUserDataValue(int frameId, int block, int object, int element, ENPacketDataType column,
                                     int index, int last) = 0;
+    // for outside callers: a chart host that feeds a frame's data itself
     virtual tagPacketCoreData GetUserDataBasic(int frameId, int block, int object, int element, int index,
                                                int last) = 0;
+    // for outside callers: a chart host that feeds a frame's data itself
     virtual double GetUserPrcValue(int frameId, ENPacketDataType column, int a, int b) = 0;
+    // for outside callers: a chart host that feeds a frame's data itself
     virtual tagPacketCoreData GetUserPrcBasic(int frameId, int a, int b) = 0;
     virtual int IsCompareAutoRotate(int frameId) = 0;
     virtual void StopCompareAutoRotate(int frameId) = 0;
@@ -464,6 +520,7 @@ public:
     // for outside callers: an FX chart screen's host, with the sell side's previous prices
     virtual void SetPrevOHLC_Sell(int frameId, const char16_t* code, short kind, double open, double high,
                                   double low, double close) = 0;
+    // for outside callers: an FX chart host that switches the bid and ask side
     virtual int Change_FX_Buy_Sell(int frameId, EnFXBuySellType side, int notify, int redraw) = 0;
     virtual void SetMultiChart(int layoutCode) = 0;
     virtual void AddAccountList(QString account, int kind) = 0;
@@ -526,6 +583,7 @@ public:
     virtual void SetLineHideProperty(long frameId, long object, long block, long line, int hide) = 0;
     virtual void SetFirstYScaleObj(int frameId, int value) = 0;
     virtual void SetLastYScaleObj(int frameId, int value) = 0;
+    // for outside callers: a chart host that feeds a frame's data itself
     virtual void ClearChartObjData(int frameId, long blockFlag, int block, int position, int redraw) = 0;
     virtual void SetCurrentPriceIndex(int frameId, int index) = 0;
     virtual void SetHorzBaseLine(int frameId, double value, long colour, long style, long weight) = 0;
@@ -536,7 +594,10 @@ public:
     virtual void SetTradeArray(int frameId, QList<CTradeItem>& list, double from, int mode, int which) = 0;
     virtual void SetTradeArray(int frameId, QList<CTradeItem>& list0, QList<CTradeItem>& list1) = 0;
     virtual void AddTradeItem(int frameId, CTradeItem item, int list) = 0;
+    // The six buy and sell figures a trading screen keeps with the chart, given back in order.
+    // for outside callers: a trading screen's host that keeps its buy and sell figures with the chart
     virtual void SetTradeBuySelInfo(double a, double b, double c, double d, double e, double f) = 0;
+    // for outside callers: a trading screen's host that keeps its buy and sell figures with the chart
     virtual int GetTradeBuySelInfo(double& a, double& b, double& c, double& d, double& e, double& f) = 0;
     virtual int GetTradeArray(int frameId, int list, QList<CTradeItem>& out) = 0;
     // for outside callers: a chart host that adds texts to a frame's context menu
@@ -547,9 +608,11 @@ public:
     virtual void SetSysTrdUserAccept(int accept) = 0;
     virtual int IsSysTrdUserAccept() = 0;
     virtual int GetFuncToolType(int unused, int tool) = 0;
+    // for outside callers: a chart host that redraws the moving-average region box
     virtual void ChangeMARegionBox(int frameId, int redraw) = 0;
     virtual void SetMAPriceBoxHighLow(int frameId, int value) = 0;
     virtual void SetMultiPeriodHighLow(int frameId, int value) = 0;
+    // for outside callers: a chart host that redraws the multi-period marks
     virtual void ChangeMultiPeriodInfo(int frameId, int redraw) = 0;
     virtual void LoadChartTemplEvent(int frameId, const QString& name, ENChartDataEventType event, int value) = 0;
     virtual void SetLogoWallPaper(int logo) = 0;
@@ -560,14 +623,18 @@ public:
     // Chart settings and the configuration dialogs.
     virtual void ChangeFrameSkinType() = 0;
     virtual void InitUserLineInfo(int frameId) = 0;
+    // for outside callers: a chart host that draws its own reference lines
     virtual int AddUserSubLine(int frameId, int id, const QString& name, double value, unsigned long colour,
                                int style, int weight, int flag) = 0;
     virtual void SetUserLineInfo(int frameId, int id, const QString& name, double value, unsigned long colour,
                                  int style, int weight, int flag) = 0;
     virtual tagUserLineInfo GetUserLineInfo(int frameId, int id) = 0;
+    // for outside callers: a chart host that draws its own reference lines
     virtual int DelUserLineInfo(int frameId, int id) = 0;
     virtual int GetUserLineInfoCount(int frameId) = 0;
     virtual void SetDelUserLineMode(int frameId, int mode) = 0;
+    // for outside callers: a chart host that names each frame's market before its real-time
+    // data (a frame nobody names it to stamps its bars with their end, the domestic default)
     virtual void SetTimerLogicMode(int frameId, int market) = 0;
     // The value of one price point of the frame's item, for orders from the chart.
     virtual void SetAmount1PointValue(int frameId, double value) = 0;

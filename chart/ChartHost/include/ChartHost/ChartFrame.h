@@ -63,9 +63,10 @@ public:
     virtual int GetChartWidth() const { return 0; }
     // The number of records in view.
     virtual int GetPacketViewSize() = 0;
-    // The window's menu command "PDF": its picture as a one-page PDF file the user names in
-    // the chart area's save dialog; the saved file, empty when none was saved.
-    virtual QString ExportChartPdf() { return {}; }
+    // The picture of a window by scope (0 the control's host window, 1 the control, 2 the
+    // frame, 3 the chart window, -1 the setting) written to the file by its extension; the
+    // capture's bitmap ("SaveImage.bmp" of the image folder) stays unless deleteTemp is 1.
+    virtual void SaveImageToFile(const QString& path, int scope, int deleteTemp) {}
 
     // ===== Requests. The bodies below stand until the frame window brings its own.
     // The frame's request record, refreshed from the frame's state first (the flags: fill
@@ -253,8 +254,9 @@ public:
     virtual void SetANALItemLink(int link) {}
     virtual int IsANALPeriodChange() { return 0; }
     virtual void SetANALPeriodChange(int change) {}
-    // Saves the drawings under the current item; loads those saved for the item.
-    virtual void SaveANALToolsOfCode(int mode) {}
+    // Saves the drawings under the current item and returns the item's key; loads those
+    // saved for the item.
+    virtual QString SaveANALToolsOfCode(int mode) { return QString(); }
     virtual void LoadAutoAnalList(const QString& name, int mode) {}
     // Ends the mouse trace and hides the quote window.
     virtual void InitTraceToolTip() {}
@@ -343,8 +345,6 @@ public:
     // The chart's setting written to / read from one period's settings file (full path).
     virtual bool SaveChartPropertyFile(const QString& path) { return false; }
     virtual bool LoadChartPropertyFile(const QString& path, int reserved, int fxBuySell) { return false; }
-    // The trend-line key of the current item (see SaveANALToolsOfCode).
-    virtual QString TrendLineKey(int periodSel, int itemKey = -1) const { return QString(); }
     // Orders from the chart: the order credentials and the trading side's order notices,
     // handed to the main pane as they come (the window keeps none of them).
     virtual void SetOrderAccount(const QString& account) {}

@@ -51,6 +51,7 @@ public:
     virtual void SetObject_PropertyInfo(short frameId, int block, int object, int element, int code, int value) = 0;
     virtual void SetObject_PropertyInfo(short frameId, QString name, int element, int code, int value) = 0;
     virtual void SetYLayer_PropertyInfo(short frameId, int block, int code, double value) = 0;
+    // for outside callers: a chart host that shows or hides the date axis
     virtual void ChangeShowXLayer(short frameId, int show) = 0;
     virtual void SetPriceDependYScale(short frameId, int value) = 0;
     virtual void SetPriceTopMost(short frameId, int value) = 0;
@@ -109,6 +110,7 @@ public:
     virtual void SetGradientType(short frameId, int value) = 0;
     virtual void SetFirstYScaleObj(int frameId, int value) = 0;
     virtual void SetLastYScaleObj(int frameId, int value) = 0;
+    // for outside callers: a chart host that feeds a frame's data itself
     virtual void ClearChartObjData(int frameId, long blockFlag, int block, int position, int redraw) = 0;
     virtual void SetCurrentPriceIndex(int frameId, int index) = 0;
     virtual void SetHorzBaseLine(int frameId, double value, long colour, long style, long weight) = 0;
@@ -217,6 +219,7 @@ public:
     virtual void RedrawChart() = 0;
     virtual void ClearAllChartData(int frameId, int redraw) = 0;
     virtual void ChangeFUNCToolType(int tool, int value) = 0;
+    // for outside callers: a chart host that clears a frame's objects by kind
     virtual void DeleteChartObjKind(int frameId, int type) = 0;
     virtual int GetChartBlockCount(int frameId) = 0;
     virtual int GetChartCompareCount(int frameId) = 0;
@@ -228,13 +231,18 @@ public:
     virtual int GetChartObjectCount(int frameId, int block) = 0;
     virtual int AddChartCompareObject(int frameId, const QString& name, int block, const QString& code, int market,
                                       int division) = 0;
+    // for outside callers: a host screen that restyles the chart's objects
     virtual int ChangeObjectProperty(int frameId, int kind, const QString& name, unsigned long colour, int style,
                                      int width) = 0;
+    // for outside callers: a host screen that restyles the chart's objects
     virtual int ChangeObjectProperty(int frameId, int kind, int block, int object, unsigned long colour, int style,
                                      int width) = 0;
+    // for outside callers: a host screen that restyles the chart's objects
     virtual int ChangePrcProperty(int frameId, long kind, unsigned long colour1, unsigned long colour2, int value) = 0;
+    // for outside callers: a host screen that restyles the chart's objects
     virtual int ChangeElmProperty(int frameId, long kind, long block, long object, long element, long drawType,
                                   unsigned long colour, long style, long weight, long a, long b, int redraw) = 0;
+    // for outside callers: a host screen that restyles the chart's objects
     virtual int ChangeObjDrawType(int frameId, int block, int object, int drawType, int a, int b, int c,
                                   unsigned long colour1, unsigned long colour2) = 0;
     virtual int GetObjectIndexProperty(int frameId, int block, int position, unsigned long& colour, int& style,
@@ -245,17 +253,21 @@ public:
     virtual int DelCompareChartIndex(int frameId, int block, int ordinal) = 0;
     virtual int GetObjectCommInfo(int frameId, int block, int position, QString& name, QString& code, int& market,
                                   int& gubun) = 0;
+    // for outside callers: a chart host that re-points a compared item
     virtual int ChangeChartCompareObject(int frameId, int block, int n, const QString& name, const QString& code,
                                          int market, int redraw) = 0;
     virtual int ReceiveQuery(int frameId, const char16_t* code, const char16_t* name, short market, short kind,
                              void* data, int last) = 0;
+    // for outside callers: a chart host that feeds user chart objects itself
     virtual void DelUserChartObject(int frameId, const QString& name, ENObjectKindType kind, int resize) = 0;
+    // for outside callers: a chart host that feeds user chart objects itself
     virtual void AddUserChartObject(int frameId, const QString& name, ENObjectKindType kind,
                                     ENObjectYScaleType yScale, int block, ENObjectIndicaType drawType,
                                     unsigned long colour, int style, int weight, int option) = 0;
     virtual void SetObjLabelTextPos(int frameId, QString name, int position) = 0;
     virtual void SetObjLineDotProperty(int frameId, const QString& name, int element, unsigned long outside,
                                        unsigned long inside, int fill) = 0;
+    // for outside callers: a chart host that feeds user chart objects itself
     virtual void AddUserObjectElement(int frameId, const QString& name, ENObjectKindType kind, int block,
                                       int position, int addToExisting, const QString& element,
                                       ENObjectIndicaType drawType, int a, int b, int c, int d, int e) = 0;
@@ -321,10 +333,12 @@ public:
     virtual void DoQueryEventComplete(int frameId, int a, int b, int c, int d, ENDataParsingType parsing, int e) = 0;
     virtual void DoQueryEventPrepare(int frameId, int a, int b, int c, int d) = 0;
     virtual void SetPriceSelectEvent(int frameId, int value) = 0;
+    // for outside callers: a market-map host with its own settings screen
     virtual void ChangeMarketMapInfo(int frameId, const QString& name, int weightRegion, int redraw) = 0;
     // Chart settings: the market-map settings of the frame's main pane (the defaults
     // without the frame).
     virtual tagMarketMapConfigInfo GetMMConfigProperty(int frameId) = 0;
+    // for outside callers: a market-map host with its own settings screen
     virtual void ChangeMMConfigProperty(int frameId, tagMarketMapConfigInfo* record) = 0;
 
 protected:

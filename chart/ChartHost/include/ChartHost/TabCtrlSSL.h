@@ -26,6 +26,9 @@ public:
 
     void OnOK() override {}
     void OnCancel() override {}
+    // A control's command: the dialog's own handling, then, with m_bRouteCommand, the tab
+    // control's (which hands it on to the window holding the tabs).
+    void OnCommand(UINT id) override;
 
     // Whether commands, control events and notifications are passed on to the tab control.
     bool m_bRouteCommand = false;
@@ -59,6 +62,9 @@ public:
     // Places page index in a control of cx by cy pixels.
     void ResizeDialog(int index, int cx, int cy);
     void SetParentDlgBar(QWidget* notify) { m_pNotifyWnd = notify; }
+    // A command that reaches the control goes on to the window holding it (WM_COMMAND with
+    // the same id); that window's result.
+    LRESULT OnCommand(UINT id);
 
     QTabBar* GetTabBar() const { return m_pTabs; }
     // The control that gets the focus when the page is shown again.
@@ -89,7 +95,10 @@ private:
     int AddPage(const QString& title, int pageId, TabDelete entry);
     int AddTemplatePage(const QString& title, int pageId, UINT templateId, bool found);
     bool InRange(int index) const { return index >= 0 && index < m_pages.size(); }
-    void OnUserChange(int index);
+    // A change the user makes: the page left is deactivated and hidden before the tab
+    // moves, then the new one shown, the notify window told and the page activated.
+    void OnSelChanging();
+    void OnSelChange(int index);
     void KeepFocus(int index);
     void ShowPage(int index);
     void LayoutTabs();

@@ -156,6 +156,14 @@ public:
     } m_btnColors;
     COLORREF m_crItemBack = RGB(0, 0, 0);
     COLORREF m_crItemText = RGB(255, 255, 255);
+    // The colours of a frame skin ("FrameSkins.inf" TASK... or the indicator shell's keys):
+    // the normal pair serves the folder buttons at rest and the open folder's, the hot pair
+    // the button under the mouse, the section pair the group rows, text and back the rows.
+    struct FrameSkinColors {
+        COLORREF normalStart, normalEnd, normalText, hotStart, hotEnd, hotText;
+        COLORREF sect, sectText, normalBorder, hotBorder, text, back;
+    };
+    void SetFrameSkinColors(const FrameSkinColors& colours);
     int m_bCaptured = 0;
     // Steps shown by the last slide-in.
     int m_nAnimationSteps = 0;

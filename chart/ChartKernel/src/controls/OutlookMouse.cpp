@@ -4,7 +4,7 @@
 #include "ChartKernel/OutlookTLCtrl.h"
 
 #include "ChartKernel/PostedText.h"
-#include "controls/TrackerOverlay.h"
+#include "ChartKernel/TrackerOverlay.h"
 
 #include "platform/GdiColor.h"
 #include "platform/InputMessages.h"

@@ -73,6 +73,28 @@ void COutlookTLCtrl::SetupColors()
     m_crGrayText = GetSysColor(COLOR_GRAYTEXT);
 }
 
+void COutlookTLCtrl::SetFrameSkinColors(const FrameSkinColors& colour)
+{
+    ButtonColors& c = m_btnColors;
+    c.normalLine = colour.normalBorder;
+    c.hoverFrame = colour.hotBorder;
+    c.normalTop = colour.normalStart;
+    c.normalBottom = colour.normalEnd;
+    c.normalText = colour.normalText;
+    c.hoverTop = colour.hotStart;
+    c.hoverBottom = colour.hotEnd;
+    c.hoverText = colour.hotText;
+    // The open folder's button is drawn as a normal one.
+    c.currentTop = colour.normalStart;
+    c.currentBottom = colour.normalEnd;
+    c.currentText = colour.normalText;
+    m_crItemBack = colour.sect;
+    m_crItemText = colour.sectText;
+    m_crSubItemText = colour.text;
+    m_crLinkText = colour.text;
+    m_crItemsBack = colour.back;
+}
+
 const QFont& COutlookTLCtrl::barFont(std::optional<QFont>& slot, int points, int weight, bool underline, QPainter* dc)
 {
     if (!slot) {

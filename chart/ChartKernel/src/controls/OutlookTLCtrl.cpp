@@ -2,7 +2,7 @@
 // command routing. Painting is in OutlookPaint.cpp, the mouse in OutlookMouse.cpp.
 #include "ChartKernel/OutlookTLCtrl.h"
 
-#include "controls/TrackerOverlay.h"
+#include "ChartKernel/TrackerOverlay.h"
 #include "util/AppProfile.h"
 
 #include "platform/DlgCtrlId.h"

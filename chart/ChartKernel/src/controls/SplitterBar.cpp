@@ -1,6 +1,6 @@
 #include "ChartKernel/SplitterBar.h"
 
-#include "controls/TrackerOverlay.h"
+#include "ChartKernel/TrackerOverlay.h"
 
 #include "platform/DlgCtrlId.h"
 #include "platform/GdiColor.h"

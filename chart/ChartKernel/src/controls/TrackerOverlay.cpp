@@ -1,4 +1,4 @@
-#include "controls/TrackerOverlay.h"
+#include "ChartKernel/TrackerOverlay.h"
 
 #include "platform/GdiRaster.h"
 

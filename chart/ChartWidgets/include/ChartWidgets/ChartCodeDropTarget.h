@@ -51,6 +51,9 @@ public:
     static QString DraggedCode(const QString& text);
     // The dropped text as it is delivered: its lines with tabs as "," and "\r\n" after each.
     static QString ConvertDroppedText(const QString& text);
+    // What a drop carries for the window: the path of a file dragged from the desktop (its
+    // first local file), else the dragged text; empty for neither.
+    static QString DroppedText(const QMimeData* data);
     // The picture shown while a code is dragged over the window (null when none).
     const QImage& DragImage() const { return m_dragImage; }
     bool IsDragImageShown() const;

@@ -62,6 +62,9 @@ public:
     // LVS_SHOWSELALWAYS: the selection shows also while the list has no focus.
     void SetShowSelAlways(bool on) { m_bShowSelAlways = on; }
     bool IsShowSelAlways() const { return m_bShowSelAlways; }
+    // LVS_EX_GRIDLINES: a line under every row and at the right edge of every column.
+    void SetGridLines(bool on) { m_bGridLines = on; }
+    bool IsGridLines() const { return m_bGridLines; }
     virtual void DrawItem(LPDRAWITEMSTRUCT item);
 
     QTreeWidgetItem* Row(int row) const;
@@ -71,6 +74,8 @@ public:
 
 protected:
     void drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // The grid lines of one row, over what the row drew.
+    void DrawRowGridLines(QPainter* painter, int row) const;
     // The nearest window above the list that has a handle (0 for none), and a message to it.
     HWND NotifyTarget() const;
     LRESULT NotifyParent(UINT message, WPARAM wParam, LPARAM lParam) const;
@@ -100,5 +105,6 @@ private:
     QList<QPixmap> m_smallImages;
     bool m_bOwnerDraw = false;
     bool m_bShowSelAlways = false;
+    bool m_bGridLines = false;
     int m_nRowHeight = 0;
 };

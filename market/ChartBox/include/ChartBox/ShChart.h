@@ -16,6 +16,7 @@
 
 #include <memory>
 
+class CCharTotProperty;
 class COpenDataWnd;
 class IChartCtrl;
 struct tagCommRequest;
@@ -198,11 +199,20 @@ public:
     // AddCompareItem(code, name [, market]): the item drawn over the main item, its bars
     // asked for at once in the frame's period.
     int fnAddCompareItem(void* args, const QString& format, void*& result);
+    // RemoveCompareItem(code [, market]): takes that compared item off the focused frame;
+    // RemoveCompareAt(pane, n): takes the n-th compared item of the pane off (-1: the price
+    // pane). Both give "1" when an item went, "0" when none did.
+    int fnRemoveCompareItem(void* args, const QString& format, void*& result);
+    int fnRemoveCompareAt(void* args, const QString& format, void*& result);
     // FindObject(kind, name): where the focused frame shows the object, "pane,position"
     // (the price and the volume by kind alone), "" when it does not. ObjectCount(pane): the
     // number of objects in that pane of the focused frame, -1 without the frame.
     int fnFindObject(void* args, const QString& format, void*& result);
     int fnObjectCount(void* args, const QString& format, void*& result);
+    // PaneName(pane): the name the focused frame's setting gives that pane ("가격차트" for
+    // the price pane, "거래량" for the volume, else its first indicator's name with "(외 n)"
+    // for the others), "" when the frame has no such pane.
+    int fnPaneName(void* args, const QString& format, void*& result);
     // AddTrendLine(): the next two clicks draw a trend line.
     int fnAddTrendLine(void* args, const QString& format, void*& result);
     // ShowFormMenu(kind): the control's "환경설정" menu (0) or its "차트틀" menu of named
@@ -272,6 +282,13 @@ public:
     // frame's drawings are written at once to its item's drawing file, where another chart of
     // the item finds them.
     int fnSaveDrawings(void* args, const QString& format, void*& result);
+    // KeepArrangement(): the box keeps the chart's whole arrangement as it is now (the frames,
+    // their layout and focus, the bars, every frame's setting) and answers the number of
+    // frames kept; a later keep replaces it. RestoreArrangement(): the chart is built again
+    // from the kept arrangement (its frames ask for their bars again) and the box lets the
+    // record go, so a second restore needs a new keep; "0" when nothing is kept.
+    int fnKeepArrangement(void* args, const QString& format, void*& result);
+    int fnRestoreArrangement(void* args, const QString& format, void*& result);
 
     // ---- sheet mode (ShChartSheets.cpp)
     // 0 a chart control (the default), 1 the box's own sheets. Read when the box is created.
@@ -368,6 +385,8 @@ private:
     std::unique_ptr<chartbox::ChartOrderFeed> m_pOrderFeed;
     // The account's orders open before the chart showed its item, as order lines.
     std::unique_ptr<chartbox::ChartOpenOrders> m_pOpenOrders;
+    // The arrangement KeepArrangement took from the chart (the box owns the record).
+    std::unique_ptr<CCharTotProperty> m_pKeptArrangement;
     // The account or the password given: the open orders are asked for once the typing
     // pauses, not with every key.
     QTimer* m_pOpenOrdersPause = nullptr;
