@@ -1184,6 +1184,11 @@ public:
     // One view step per wheel message: right for a positive delta, else left; 1 when the
     // view moved.
     int DoMouseWheel(UINT flags, short delta, CPoint screenPoint);
+    // WM_MOUSEWHEEL: one view step (DoMouseWheel), then the default processing.
+    void OnMouseWheel(UINT flags, short delta, CPoint screenPoint);
+    // WM_RBUTTONDOWN: unless the host switched the right press off, the context menu for the
+    // chart's state at the point (OnContextMenuPress).
+    void OnRButtonDown(UINT flags, CPoint point);
     // The key table for a key-down message given directly: 1 when the window used the key.
     int PreTranslateKeyMessage(MSG* message);
     // ChartFrameWindow: the focused frame's key from the control.

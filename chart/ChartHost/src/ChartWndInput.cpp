@@ -281,11 +281,17 @@ void CChartWnd::mousePressEvent(QMouseEvent* event)
     const UINT flags = MouseKeyState(event);
     if (event->button() == Qt::LeftButton)
         OnLButtonDown(flags, point);
-    else if (event->button() == Qt::RightButton && !IsEventDisabled(1)) {
-        m_pBlockChain->OnRButtonDown(flags, point);
-        // The context menu for the chart's state at this press.
-        OnContextMenuPress(event->position().toPoint(), 1);
-    }
+    else if (event->button() == Qt::RightButton)
+        OnRButtonDown(flags, point);
+}
+
+void CChartWnd::OnRButtonDown(UINT flags, CPoint point)
+{
+    if (IsEventDisabled(1) || !m_pBlockChain)
+        return;
+    m_pBlockChain->OnRButtonDown(flags, point);
+    // The context menu for the chart's state at this press.
+    OnContextMenuPress(QPoint(point.x, point.y), 1);
 }
 
 void CChartWnd::mouseMoveEvent(QMouseEvent* event)
@@ -311,8 +317,13 @@ void CChartWnd::mouseDoubleClickEvent(QMouseEvent* event)
 void CChartWnd::wheelEvent(QWheelEvent* event)
 {
     const QPoint global = event->globalPosition().toPoint();
-    DoMouseWheel(MouseKeyState(event), short(event->angleDelta().y()), CPoint(global.x(), global.y()));
+    OnMouseWheel(MouseKeyState(event), short(event->angleDelta().y()), CPoint(global.x(), global.y()));
     event->accept();
+}
+
+void CChartWnd::OnMouseWheel(UINT flags, short delta, CPoint screenPoint)
+{
+    DoMouseWheel(flags, delta, screenPoint);
 }
 
 void CChartWnd::keyPressEvent(QKeyEvent* event)
