@@ -15,13 +15,16 @@
 #include "ChartBox/SheetObjects.h"
 #include "CommonKit/MiniDumper.h"
 #include "GridKit/UGCtrl.h"
+#include "Memory/MemoryImpl.h"
 #include "RuntimeInterfaces/IScript.h"
+#include "platform/MessageBox.h"
 #include "platform/Process.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -829,6 +832,65 @@ TEST(SheetScript, GoldenCrossStopLossReachesItsBackTestAndMarks)
     EXPECT_GT(inView, 0);
     EXPECT_EQ(drawn, inView) << "a stop's exit was not drawn";
     EXPECT_FALSE(errors.Any("Error")) << errors.reports.join('\n').toStdString();
+}
+
+// The user saves a shipped strategy under a name of their own and deletes it with "Del":
+// "no" keeps the file, "yes" removes it; both empty the name field and list the strategies
+// again.
+TEST(SheetScript, StrategyEditorSavesAUserStrategyAndDeletesItOnYesOnly)
+{
+    SheetScreen s;
+    ASSERT_TRUE(s.Open());
+    CSubFrame* price = s.box->GetSheet(0)->GetFrame(0);
+    const QString file = CMemoryImpl::GetUserDataDir() + QStringLiteral("/Chart/SystemTrading/Strategy/MyCross.xml");
+    QFile::remove(file);
+    int answer = IDNO;
+    QStringList asked;
+    const MessageBoxHook previous = SetMessageBoxHook([&](QWidget*, const QString& text, const QString&, UINT type) {
+        asked << text;
+        return (type & MB_YESNO) == MB_YESNO ? answer : IDOK;
+    });
+    struct Step {
+        int answer;
+        bool listedAfter;
+        bool fileAfter;
+    };
+    QList<Step> seen;
+    QString savedText;
+    const bool shown = UseDialogFromMenu(s.box, price, "System Trading...", "System Trading", [&](QWidget* dialog) {
+        auto* tree = qobject_cast<QTreeWidget*>(ChildById(dialog, 21192));
+        auto* name = qobject_cast<QLineEdit*>(ChildById(dialog, 21199));
+        auto* text = qobject_cast<QTextEdit*>(ChildById(dialog, 21194));
+        const auto listed = [&] {
+            return !tree->findItems(QStringLiteral("MyCross"), Qt::MatchExactly | Qt::MatchRecursive).isEmpty();
+        };
+        if (tree && name && text) {
+            ChooseStrategy(dialog, QStringLiteral("GoldenCross"));
+            savedText = text->toPlainText();
+            name->setFocus();
+            name->selectAll();
+            QTest::keyClicks(name, QStringLiteral("MyCross"));
+            Press(qobject_cast<QAbstractButton*>(ChildById(dialog, 21190)));
+            for (const int given : {IDNO, IDYES}) {
+                answer = given;
+                // The strategy chosen in the tree is the one deleted.
+                ChooseStrategy(dialog, QStringLiteral("MyCross"));
+                if (!listed())
+                    break;
+                Press(qobject_cast<QAbstractButton*>(ChildById(dialog, 21276)));
+                seen << Step{given, listed(), QFile::exists(file)};
+                EXPECT_TRUE(name->text().isEmpty()) << given;
+            }
+        }
+        Press(qobject_cast<QAbstractButton*>(ChildById(dialog, 2)));
+    });
+    SetMessageBoxHook(previous);
+    ASSERT_TRUE(shown);
+    EXPECT_FALSE(savedText.isEmpty());
+    ASSERT_EQ(seen.size(), 2) << asked.join('|').toStdString();
+    EXPECT_TRUE(seen[0].listedAfter && seen[0].fileAfter) << "no removed the strategy";
+    EXPECT_FALSE(seen[1].listedAfter || seen[1].fileAfter) << "yes kept the strategy";
+    EXPECT_EQ(asked, QStringList({QStringLiteral("Delete MyCross?"), QStringLiteral("Delete MyCross?")}));
 }
 
 } // namespace

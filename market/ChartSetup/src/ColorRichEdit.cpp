@@ -18,6 +18,15 @@ CColorRichEdit::CColorRichEdit(QWidget* parent) : QTextEdit(parent)
     setAcceptRichText(false);
     setTabChangesFocus(false);
     m_pColouring = new CPythonColouring(document(), ReadPythonMainNames());
+    // The box decides what an edit colours again: the lines it touched. The highlighter's own
+    // reaction to edits is taken off; where that cannot be done it merely repeats the same
+    // formats, which change nothing.
+    QObject::disconnect(document(), SIGNAL(contentsChange(int, int, int)), m_pColouring,
+                        SLOT(_q_reformatBlocks(int, int, int)));
+    connect(document(), &QTextDocument::contentsChange, this, [this](int from, int, int added) {
+        if (!m_bSettingText)
+            RecolourLines(from, from + added);
+    });
 }
 
 CColorRichEdit::~CColorRichEdit() = default;
@@ -34,8 +43,10 @@ void CColorRichEdit::InitEditorFormat()
 
 void CColorRichEdit::SetWindowText(const QString& text)
 {
-    // The document colours all of its new text.
+    m_bSettingText = true;
     setPlainText(text);
+    m_bSettingText = false;
+    RecolourAll();
 }
 
 QString CColorRichEdit::GetWindowText() const
@@ -45,27 +56,29 @@ QString CColorRichEdit::GetWindowText() const
 
 void CColorRichEdit::RecolourAll()
 {
-    m_pColouring->rehighlight();
+    RecolourRange(0, document()->characterCount() - 1);
 }
 
 void CColorRichEdit::RecolourLines(int first, int last)
 {
+    // From the start of the line of `first` to the end of the line of `last`.
     QTextDocument* doc = document();
-    QTextBlock block = doc->findBlock(qMax(0, first));
-    const QTextBlock end = doc->findBlock(qMax(first, last));
-    while (block.isValid()) {
-        m_pColouring->rehighlightBlock(block);
-        if (block == end)
-            break;
-        block = block.next();
-    }
+    const QTextBlock from = doc->findBlock(qMax(0, first));
+    const QTextBlock to = doc->findBlock(qMax(first, last));
+    if (!from.isValid())
+        return;
+    const QTextBlock end = to.isValid() ? to : doc->lastBlock();
+    RecolourRange(from.position(), end.position() + end.length() - 1);
 }
 
 void CColorRichEdit::RecolourRange(int first, int end)
 {
     if (first >= end)
         return;
-    RecolourLines(first, end);
+    // No token spans a line, so colouring the lines that hold the range colours the range.
+    QTextDocument* doc = document();
+    for (QTextBlock block = doc->findBlock(first); block.isValid() && block.position() < end; block = block.next())
+        m_pColouring->rehighlightBlock(block);
 }
 
 bool CColorRichEdit::event(QEvent* event)

@@ -21,9 +21,12 @@ public:
     void SetWindowText(const QString& text);
     QString GetWindowText() const;
 
+    // Colours the whole text.
     void RecolourAll();
-    // The lines that hold the positions first to last.
+    // Colours the lines that hold the positions first to last; an edit colours the lines it
+    // touched this way.
     void RecolourLines(int first, int last);
+    // Colours the characters first to end (nothing when first is not below end).
     void RecolourRange(int first, int end);
 
     CPythonColouring* GetColouring() const { return m_pColouring; }
@@ -34,4 +37,6 @@ protected:
 
 private:
     CPythonColouring* m_pColouring = nullptr;
+    // The text is being replaced as a whole; it is coloured once, afterwards.
+    bool m_bSettingText = false;
 };

@@ -157,7 +157,11 @@ bool CStrategyLibrary::LoadSystem(const QString& name, bool system, CSysTradePro
     CXmlParser parser;
     if (!parser.Open(StrategyPath(name, system), 1))
         return false;
-    return record.ReadXML(parser.GetRoot()) != 0;
+    if (!record.ReadXML(parser.GetRoot()))
+        return false;
+    // A strategy is named by its file: a renamed file still holds its old name inside.
+    record.m_strName = name;
+    return true;
 }
 
 bool CStrategyLibrary::SaveSystem(const QString& name, const CSysTradeProp& record, QString* message)
@@ -169,7 +173,10 @@ bool CStrategyLibrary::SaveSystem(const QString& name, const CSysTradeProp& reco
         text = kStrategyInvalidName;
     else {
         MakeFolders();
-        if (!record.WriteXML(StrategyPath(name, false)))
+        // The body names the strategy as its file does.
+        CSysTradeProp named = record;
+        named.m_strName = name;
+        if (!named.WriteXML(StrategyPath(name, false)))
             text = QStringLiteral("Can't Open File.");
     }
     if (message)

@@ -55,8 +55,8 @@ public:
     static QTreeWidgetItem* SelectSystemRec(QTreeWidget* tree, const QString& name, bool system,
                                             QTreeWidgetItem* start = nullptr);
 
-    // Reads the strategy file into the record; false (record unchanged) when it cannot be
-    // opened or holds no strategy.
+    // Reads the strategy file into the record, which takes the file's name; false (record
+    // unchanged) when it cannot be opened or holds no strategy.
     static bool LoadSystem(const QString& name, bool system, CSysTradeProp& record);
     // Writes the record as the user strategy of that name, created or replaced. False with
     // the message to show: "File name is empty", a refused name, or "Can't Open File.".

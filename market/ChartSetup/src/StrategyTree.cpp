@@ -73,6 +73,8 @@ void CStrategyTree::EndLabelEdit(QTreeWidgetItem* item, const QString& text)
     QStringList messages;
     if (CStrategyLibrary::RenameSystem(oldName, text, &messages)) {
         CStrategyLibrary::RenameItem(item, text);
+        if (onRenamed)
+            onRenamed(oldName, text);
         return;
     }
     for (const QString& message : messages)

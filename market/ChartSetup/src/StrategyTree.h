@@ -29,6 +29,8 @@ public:
 
     // The editor's OK step without compiling, for a double-click on a strategy.
     std::function<void(QTreeWidgetItem*)> onTake;
+    // After a user strategy's file was renamed: the old and the new name.
+    std::function<void(const QString& oldName, const QString& newName)> onRenamed;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

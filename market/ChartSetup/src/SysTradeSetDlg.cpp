@@ -242,6 +242,15 @@ void CSysTradeSetDlg::BuildControls()
     connect(del, &QPushButton::clicked, this, [this] { OnDelete(); });
     connect(m_pStrategyTree, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* item) { OnStrategySelected(item); });
+    // The strategy being edited follows a rename of its file; else a later save would write
+    // it under the old name again.
+    strategies->onRenamed = [this](const QString& oldName, const QString& newName) {
+        if (m_pProp->m_bSystem != 0 || m_pProp->m_strName != oldName)
+            return;
+        m_pProp->m_strName = newName;
+        if (m_pName && m_pName->text() == oldName)
+            m_pName->setText(newName);
+    };
     strategies->onTake = [this](QTreeWidgetItem* item) {
         if (!CStrategyLibrary::StrategyName(item).isEmpty() && Apply())
             CComDialogBase::OnOK();
@@ -352,7 +361,9 @@ void CSysTradeSetDlg::OnDelete()
     const QString name = CStrategyLibrary::StrategyName(item);
     if (name.isEmpty() || CStrategyLibrary::IsSystemItem(item))
         return;
-    if (CStrategyLibrary::AskAndDelete(this, name) != CStrategyLibrary::DeleteAnswer::Removed)
+    // Yes or no, the name field is emptied and the tree read again; a failed removal,
+    // which was shown, leaves both as they were.
+    if (CStrategyLibrary::AskAndDelete(this, name) == CStrategyLibrary::DeleteAnswer::Failed)
         return;
     m_pName->clear();
     CStrategyLibrary::AddToTree(m_pStrategyTree);

@@ -198,6 +198,49 @@ TEST_F(ScriptNames, AreTheMainModulesFunctionsReadOnceWhenTheBoxIsMade)
     EXPECT_EQ(edit.GetWindowText(), "strategy_signal(root(value)) + later()");
 }
 
+// What the user does in the box: a text set as a whole is coloured; typed text, a word
+// moved to another line, and an undo colour the lines they touched.
+TEST(ColouringEdit, SetTypedMovedAndUndoneTextIsColouredWhereItChanged)
+{
+    CColorRichEdit edit;
+    edit.InitEditorFormat();
+    edit.resize(300, 200);
+    edit.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&edit));
+    edit.SetWindowText(QStringLiteral("# one\nprint 'two'\n\nlast = 0"));
+    EXPECT_EQ(Looks(*edit.document(), 0), "#####");
+    EXPECT_EQ(Looks(*edit.document(), 1), "kkkkk.sssss");
+    EXPECT_EQ(Looks(*edit.document(), 3), ".......n");
+
+    edit.setFocus();
+    QTextCursor third(edit.document()->findBlockByNumber(2));
+    edit.setTextCursor(third);
+    QTest::keyClicks(&edit, QStringLiteral("a = 12 # c"));
+    EXPECT_EQ(Looks(*edit.document(), 2), "....nn.###");
+    EXPECT_EQ(Looks(*edit.document(), 1), "kkkkk.sssss");
+
+    // A quote typed into the plain word "last" turns the rest of that line into a string.
+    QTextCursor last(edit.document()->findBlockByNumber(3));
+    edit.setTextCursor(last);
+    QTest::keyClicks(&edit, QStringLiteral("'"));
+    EXPECT_EQ(Looks(*edit.document(), 3), "sssssssss");
+    edit.undo();
+    EXPECT_EQ(edit.document()->findBlockByNumber(3).text(), QStringLiteral("last = 0"));
+    EXPECT_EQ(Looks(*edit.document(), 3), ".......n");
+
+    // The word "print" dragged to the end of the last line (cut and paste as one edit).
+    QTextCursor move(edit.document());
+    move.beginEditBlock();
+    move.setPosition(edit.document()->findBlockByNumber(1).position());
+    move.movePosition(QTextCursor::EndOfWord, QTextCursor::KeepAnchor);
+    move.removeSelectedText();
+    move.movePosition(QTextCursor::End);
+    move.insertText(QStringLiteral(" print"));
+    move.endEditBlock();
+    EXPECT_EQ(Looks(*edit.document(), 1), ".sssss");
+    EXPECT_EQ(Looks(*edit.document(), 3), ".......n.kkkkk");
+}
+
 TEST(ColouringEdit, TabInsertsAndCtrlTabMovesOn)
 {
     QWidget window;

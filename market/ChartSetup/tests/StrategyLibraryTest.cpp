@@ -93,6 +93,12 @@ TEST_F(StrategyLibrary, SaveLoadRenameAndDeleteWithTheirMessages)
     CSysTradeProp gamma;
     ASSERT_TRUE(CStrategyLibrary::LoadSystem("Gamma", false, gamma));
     EXPECT_EQ(gamma.m_strTexts[0], "other") << "a rename never replaces another strategy";
+    // A strategy is named by its file, also after a rename.
+    EXPECT_EQ(gamma.m_strName, "Gamma");
+    CSysTradeProp beta;
+    ASSERT_TRUE(CStrategyLibrary::LoadSystem("Beta", false, beta));
+    EXPECT_EQ(beta.m_strName, "Beta");
+    EXPECT_EQ(beta.m_strTexts[0], "close > open");
 
     EXPECT_TRUE(CStrategyLibrary::DeleteSystem("Beta", &message));
     EXPECT_FALSE(CStrategyLibrary::DeleteSystem("Beta", &message));

@@ -18,6 +18,8 @@
 #include "StrategyTree.h"
 
 #include <QTreeWidget>
+#include <QAbstractButton>
+#include <QFile>
 
 #include <QLineEdit>
 #include <QTest>
@@ -42,6 +44,28 @@ protected:
     static CColorRichEdit* TextBox(CSysTradeSetDlg& dialog)
     {
         return dynamic_cast<CColorRichEdit*>(dialog.GetDlgItem(21194));
+    }
+    // A user strategy "Mine" on disk whose body names it `bodyName`.
+    static void SaveMine(const QString& bodyName = QString())
+    {
+        CSysTradeProp strategy;
+        strategy.m_strName = bodyName;
+        strategy.m_strTexts[0] = QStringLiteral("buy = 1");
+        QString message;
+        ASSERT_TRUE(CStrategyLibrary::SaveSystem(QStringLiteral("Mine"), strategy, &message)) << message.toStdString();
+    }
+    // The strategy "Mine" chosen in the editor's tree, as a click chooses it; null when it
+    // is not listed or did not load.
+    static QTreeWidgetItem* ChooseMine(CSysTradeSetDlg& dialog)
+    {
+        auto* tree = qobject_cast<QTreeWidget*>(dialog.GetDlgItem(21192));
+        const QList<QTreeWidgetItem*> mine =
+            tree ? tree->findItems(QStringLiteral("Mine"), Qt::MatchExactly | Qt::MatchRecursive)
+                 : QList<QTreeWidgetItem*>();
+        if (mine.size() != 1)
+            return nullptr;
+        tree->setCurrentItem(mine[0]);
+        return Field(dialog, 21199)->text() == u"Mine" ? mine[0] : nullptr;
     }
     CGraphSysTrade* TradeGraph() const
     {
@@ -322,6 +346,78 @@ TEST_F(SysTradeEditor, ItsMessageStartsTheLabelEditOfAUserStrategyOnly)
         EXPECT_EQ(SendMessage(dialog.GetHwnd(), CStrategyTree::kBeginLabelEdit, 0, reinterpret_cast<LPARAM>(mine[0])), 1);
         EXPECT_TRUE(tree->IsEditing());
     });
+}
+
+// "Del" on the user strategy shown: no keeps the file, yes removes it; either way the name
+// field is emptied and the tree read again. A removal that fails is shown and leaves both.
+TEST_F(SysTradeEditor, DeleteAsksThenEmptiesTheNameUnlessTheRemovalFailed)
+{
+    struct Case {
+        int answer;
+        bool fileGoneBefore;
+        bool fileAfter;
+        const char* nameAfter;
+        bool failureShown;
+    };
+    const Case cases[] = {
+        {IDNO, false, true, "", false},
+        {IDYES, false, false, "", false},
+        {IDYES, true, false, "Mine", true},
+    };
+    for (const Case& c : cases) {
+        // The file's body still names the strategy as it was before a rename: the file's
+        // name is the strategy's.
+        SaveMine(QStringLiteral("Before"));
+        QStringList asked;
+        const MessageBoxHook outer = SetMessageBoxHook([&](QWidget*, const QString& text, const QString&, UINT type) {
+            asked << text;
+            return (type & MB_YESNO) == MB_YESNO ? c.answer : IDOK;
+        });
+        CSysTradeSetDlg dialog;
+        Run(dialog, [&] {
+            auto* tree = qobject_cast<QTreeWidget*>(dialog.GetDlgItem(21192));
+            ASSERT_TRUE(ChooseMine(dialog));
+            if (c.fileGoneBefore) {
+                ASSERT_TRUE(QFile::remove(CStrategyLibrary::StrategyPath(QStringLiteral("Mine"), false)));
+            }
+            QTest::mouseClick(qobject_cast<QAbstractButton*>(dialog.GetDlgItem(21276)), Qt::LeftButton);
+            EXPECT_EQ(Field(dialog, 21199)->text(), QLatin1String(c.nameAfter)) << c.answer;
+            const bool listed =
+                !tree->findItems(QStringLiteral("Mine"), Qt::MatchExactly | Qt::MatchRecursive).isEmpty();
+            EXPECT_EQ(listed, c.fileAfter || c.fileGoneBefore) << "the tree was not read again";
+        });
+        SetMessageBoxHook(outer);
+        ASSERT_FALSE(asked.isEmpty());
+        EXPECT_EQ(asked.first(), QStringLiteral("Delete Mine?"));
+        EXPECT_EQ(asked.size() > 1, c.failureShown) << asked.join('|').toStdString();
+        EXPECT_EQ(QFile::exists(CStrategyLibrary::StrategyPath(QStringLiteral("Mine"), false)), c.fileAfter);
+        QFile::remove(CStrategyLibrary::StrategyPath(QStringLiteral("Mine"), false));
+    }
+}
+
+// Renaming the strategy being edited: the name field and the record follow the file, so
+// OK saves it under its new name and leaves no copy under the old one.
+TEST_F(SysTradeEditor, RenamingTheStrategyInUseMakesNoCopyUnderTheOldName)
+{
+    SaveMine();
+    CSysTradeSetDlg dialog;
+    Run(dialog, [&] {
+        auto* tree = dynamic_cast<CStrategyTree*>(dialog.GetDlgItem(21192));
+        QTreeWidgetItem* mine = ChooseMine(dialog);
+        ASSERT_TRUE(tree && mine);
+        ASSERT_EQ(SendMessage(dialog.GetHwnd(), CStrategyTree::kBeginLabelEdit, 0, reinterpret_cast<LPARAM>(mine)), 1);
+        auto* label = tree->viewport()->findChild<QLineEdit*>();
+        ASSERT_TRUE(label);
+        label->selectAll();
+        QTest::keyClicks(label, QStringLiteral("Yours"));
+        QTest::keyClick(label, Qt::Key_Return);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return mine->text(0) == u"Yours"; }, 5000));
+        EXPECT_EQ(Field(dialog, 21199)->text(), QStringLiteral("Yours"));
+        EXPECT_TRUE(dialog.Apply());
+    });
+    EXPECT_EQ(CStrategyLibrary::ListStrategies(false), QStringList({QStringLiteral("Yours")}));
+    ASSERT_TRUE(TradeGraph());
+    EXPECT_EQ(TradeGraph()->GetSysTradeProp().m_strName, QStringLiteral("Yours"));
 }
 
 TEST(SysTradeCodeTexts, EveryCodeAndOutOfRange)
