@@ -31,6 +31,7 @@
 #include "ChartEventBar.h"
 #include "ChartTaskAllBar.h"
 #include "ChartManager.h"
+#include "ChartDialogs/DataTraceDlg.h"
 #include "ChartScrollBar.h"
 #include "ChartTitleBar.h"
 #include "ChartToolBar.h"
@@ -526,13 +527,15 @@ bool PickMenuRow(ChartScreen& s, int id, QString& text)
     return picked;
 }
 
-enum class Change { Window, Modal, File, Clipboard, ToolTipMode, InitialView, Arrangement, StatusFile, ChartSheet };
+enum class Change { Window, Trace, Modal, File, Clipboard, ToolTipMode, InitialView, Arrangement, StatusFile, ChartSheet };
 
 struct MenuRow {
     int id;
     const char* text;
     Change change;
-    int value = 0; // the tool-tip mode, or the file's extension index
+    int value = 0;       // the tool-tip mode, or the file's extension index
+    bool opened = false; // the written file is opened with the desktop's program for it
+    const char* dialog = nullptr; // the title of the dialog a Modal row opens
 };
 
 TEST(ChartWindow, EveryRowOfTheChartMenuDoesWhatItNames)
@@ -549,13 +552,13 @@ TEST(ChartWindow, EveryRowOfTheChartMenuDoesWhatItNames)
     QTemporaryDir out;
     const QString saveFolder = ResolvePath(GetPath_Local_Save(s.chart->GetPathChtUser(), QStringLiteral("0501")));
     const MenuRow rows[] = {
-        {32899, "기본차트", Change::Modal},
+        {32899, "기본차트", Change::Modal, 0, false, "경고"},
         {32827, "초기차트", Change::InitialView},
         {32848, "초기차트지정", Change::StatusFile},
-        {32902, "환경설정", Change::Modal},
-        {32810, "지표설정", Change::Modal},
+        {32902, "환경설정", Change::Modal, 0, false, "차트 환경 설정"},
+        {32810, "지표설정", Change::Modal, 0, false, "지표 환경 설정"},
         {32912, "차트템플릿", Change::Window},
-        {32904, "좌우수치조회창", Change::Window},
+        {32904, "좌우수치조회창", Change::Trace},
         {32905, "기본수치조회창", Change::Window},
         {32818, "데이터그리드", Change::Window},
         {32907, "텍스트", Change::ToolTipMode, 1},
@@ -565,8 +568,8 @@ TEST(ChartWindow, EveryRowOfTheChartMenuDoesWhatItNames)
         {32812, "가로배열", Change::Arrangement},
         {32813, "세로배열", Change::Arrangement, 1},
         {32814, "바둑판식배열", Change::Arrangement, 2},
-        {32910, "수식관리자", Change::Modal},
-        {32915, "차트인쇄", Change::Modal},
+        {32910, "수식관리자", Change::Modal, 0, false, "수식 관리자"},
+        {32915, "차트인쇄", Change::Modal, 0, false, "Print"},
         {32924, "클립보드", Change::Clipboard},
         {32925, "파일저장", Change::File, 1},
         {32918, "엑셀데이터", Change::File, 2},
@@ -574,9 +577,9 @@ TEST(ChartWindow, EveryRowOfTheChartMenuDoesWhatItNames)
         {32916, "클립보드", Change::Clipboard},
         {32919, "Html", Change::File, 4},
         {32843, "엑셀차트", Change::ChartSheet},
-        {32846, "PDF", Change::File, 5},
-        {32922, "Excel", Change::Modal},
-        {32921, "Text", Change::Modal},
+        {32846, "PDF", Change::File, 5, true},
+        {32922, "Excel", Change::Modal, 0, false, "Open"},
+        {32921, "Text", Change::Modal, 0, false, "Open"},
     };
     for (const MenuRow& row : rows) {
         SCOPED_TRACE(row.text);
@@ -596,10 +599,30 @@ TEST(ChartWindow, EveryRowOfTheChartMenuDoesWhatItNames)
         switch (row.change) {
         case Change::Modal:
             EXPECT_TRUE(WaitUntil([&] { return !answers.seen.isEmpty(); })) << "no dialog opened";
+            // The row's own dialog, not a box that refuses it.
+            EXPECT_EQ(answers.seen.value(0), QString::fromUtf8(row.dialog));
             break;
         case Change::Window:
             EXPECT_TRUE(WaitUntil([&] { return ShownWindows().size() > before.size(); })) << "no window opened";
             break;
+        case Change::Trace: {
+            // The trace is on, filled at the window's centre; it shows once the mouse moves
+            // over the chart, and follows it.
+            CDataTraceDlg* trace = nullptr;
+            for (QWidget* child : s.widget->findChildren<QWidget*>())
+                if (auto* each = dynamic_cast<CDataTraceDlg*>(child))
+                    trace = each;
+            ASSERT_TRUE(trace) << "no trace window";
+            EXPECT_FALSE(trace->isVisible()) << "shown before the mouse moved";
+            const QRect chart = s.pane->GetBasicBlockRegion().ToQRect();
+            for (const QPoint at : {chart.center(), chart.center() + QPoint(chart.width() / 8, 0)})
+                QTest::mouseMove(s.widget, at);
+            EXPECT_TRUE(WaitUntil([&] { return trace->isVisible(); })) << "the trace never showed";
+            // The row again switches it off.
+            ASSERT_TRUE(PickMenuRow(s, row.id, text));
+            EXPECT_TRUE(WaitUntil([&] { return !trace->isVisible(); })) << "the trace stays";
+            break;
+        }
         case Change::File: {
             // The dialog named the file; the writer may add its extension.
             const QString base = answers.file;
@@ -608,6 +631,12 @@ TEST(ChartWindow, EveryRowOfTheChartMenuDoesWhatItNames)
                 return !found.isEmpty() && found.first().size() > 0;
             })) << "no file " << base.toStdString() << " after " << answers.seen.join(',').toStdString() << " ("
                 << s.chart->GetPacketTotSize(frame) << " bars, files " << QDir(out.path()).entryList(QDir::Files).join(',').toStdString() << ")";
+            if (row.opened) {
+                EXPECT_TRUE(WaitUntil([&] {
+                    const QStringList opened = opener.Opened();
+                    return !opened.isEmpty() && QFileInfo(opened.last()).fileName().startsWith(QFileInfo(base).fileName());
+                })) << "the written file was not opened: " << opener.Opened().join(',').toStdString();
+            }
             break;
         }
         case Change::Clipboard:

@@ -10,6 +10,7 @@
 #include "ChartWndCtrlNotices.h"
 
 #include "ChartHost/ChartCtrl.h"
+
 #include "ChartPaint/BasicBlock.h"
 #include "ChartPaint/PaneBuilds.h"
 
@@ -25,6 +26,7 @@
 #include <QFile>
 
 using namespace chart_status;
+using chart_notices::kCompareChart;
 
 namespace {
 

@@ -116,6 +116,10 @@ public:
     // other values are refused and logged.
     virtual int getFXOrderChart(QString& out);
     virtual int setFXOrderChart(const QString& text);
+    // FrameType: the kind of frame the chart shows, 0 a chart frame, 2 a comparison frame
+    // (a compact comparison chart: its menu switches the item rotation, "자동전환").
+    virtual int getFrameType(QString& out);
+    virtual int setFrameType(const QString& text);
     // (Registered last, after the sheet mode's two.)
     // 0 a futures item as its own contract (the default), 1 as the continuous contract of
     // its months (the request's classification 1): its answers take the roll-over gaps of
@@ -224,6 +228,10 @@ public:
     // ShowReplay(): the focused frame's chart replay panel on or off (the chart window's
     // replay command).
     int fnShowReplay(void* args, const QString& format, void*& result);
+    // SplitCompared(split): 1 gives every compared item of the focused frame a pane of its
+    // own ("영역분할"), 0 takes them back into the price pane; what the chart answers (1 or 0,
+    // -1 refused while the items rotate).
+    int fnSplitCompared(void* args, const QString& format, void*& result);
     // ShowBaseLineDlg(): the focused frame's base-line dialog ("기준선 설정", modal); its
     // "Show/Hide" switches the base lines of the frame's price pane on or off.
     int fnShowBaseLineDlg(void* args, const QString& format, void*& result);
@@ -398,6 +406,7 @@ private:
     int m_bMiniChart = 0;
     int m_bTradeAlert = 0;
     int m_nFXOrderChart = -1;
+    int m_nFrameType = 0;
     int m_bOrderStatus = 0;
     int m_nNavigate = 1;
     QString m_strHideFunctions;
