@@ -1,6 +1,7 @@
 // The chart setup dialogs on the sample's sheet chart, end to end: the chart's right-click
 // menu opens the property dialog of the pane under the mouse through the application
-// object, and OK gives the pane's graph the edited record.
+// object, and OK gives the pane's graph the edited record; its layout dialog adds and
+// deletes panes of the live chart.
 #include "ChartScreenSupport.h"
 #include "SampleRunSupport.h"
 #include "SheetChartSupport.h"
@@ -10,13 +11,17 @@
 #include "RuntimeInterfaces/IFormCtrl.h"
 #include "ScreenShell/ShellChildFrame.h"
 #include "platform/DlgCtrlId.h"
+#include "platform/MessageBox.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTimer>
+#include <QTreeWidget>
 
 namespace {
 
@@ -95,6 +100,99 @@ TEST(ChartSetup, OkInThePropertyDialogChangesTheSamplesGraph)
         << "the graph kept " << average->GetPropData().m_lArgs[0];
     EXPECT_NE(average->Values(), valuesBefore) << "the average was not computed anew";
     EXPECT_EQ(sheet->GetFrameCnt() > 0 ? sheet->GetFrame(0) : nullptr, price);
+}
+
+// The menu's "Layout..." shows the chart as a tree: "+ SubFrame" on the sheet's item adds a
+// pane to the live chart and selects it; Delete on that pane asks first and removes it on
+// Yes only.
+TEST(ChartSetup, TheLayoutDialogAddsAPaneAndDeletesItOnYesOnly)
+{
+    SampleTerminal terminal;
+    ASSERT_TRUE(terminal.Start());
+    CShChart* box = OpenSampleSheetChart(terminal);
+    ASSERT_TRUE(box);
+    CSheet* sheet = box->GetSheet(0);
+    ASSERT_TRUE(sheet && sheet->GetFrameCnt() > 0);
+    ASSERT_TRUE(WaitUntil([&] { return sheet->GetDataSet().GetCount() > 20; }, 15000)) << "no bars arrived";
+    const int panes = sheet->GetFrameCnt();
+
+    QStringList questions;
+    int answer = IDNO;
+    const MessageBoxHook previous = SetMessageBoxHook([&](QWidget*, const QString& text, const QString&, UINT) {
+        questions.append(text);
+        return answer;
+    });
+    struct Seen {
+        bool done = false;
+        QString title, selectedAfterAdd;
+        int panesAfterAdd = 0, panesAfterNo = 0, panesAfterYes = 0;
+    } seen;
+    Poll([&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return false;
+        for (QAction* action : menu->actions())
+            if (action->text() == u"Layout...") {
+                menu->setActiveAction(action);
+                QTimer::singleShot(0, action, [action, menu] {
+                    menu->hide();
+                    action->trigger();
+                });
+            }
+        return true;
+    });
+    Poll([&] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<QDialog*>(window);
+            auto* tree = window->findChild<QTreeWidget*>();
+            QAbstractButton* addPane = nullptr;
+            for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+                if (button->text() == u"+ SubFrame")
+                    addPane = button;
+            if (!dialog || !window->isVisible() || !tree || !addPane
+                || !window->windowTitle().startsWith(QStringLiteral("Chart Property - ")))
+                continue;
+            seen.title = window->windowTitle();
+            const QList<QTreeWidgetItem*> sheets =
+                tree->findItems(QStringLiteral("SHEET"), Qt::MatchExactly | Qt::MatchRecursive);
+            if (!sheets.isEmpty()) {
+                tree->setCurrentItem(sheets.first());
+                addPane->click();
+                seen.panesAfterAdd = sheet->GetFrameCnt();
+                seen.selectedAfterAdd = tree->currentItem() ? tree->currentItem()->text(0) : QString();
+                const auto pressDelete = [tree] {
+                    QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+                    QApplication::sendEvent(tree, &press);
+                };
+                answer = IDNO;
+                pressDelete();
+                seen.panesAfterNo = sheet->GetFrameCnt();
+                answer = IDYES;
+                pressDelete();
+                seen.panesAfterYes = sheet->GetFrameCnt();
+            }
+            seen.done = true;
+            dialog->reject();
+            return true;
+        }
+        return false;
+    });
+    RECT own;
+    box->GetRect(&own);
+    const CRect pane = sheet->GetFrame(0)->GetRect();
+    const QPoint inside(pane.left - own.left + pane.Width() / 3, pane.top - own.top + pane.Height() / 3);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, inside, box->mapToGlobal(inside));
+    QApplication::sendEvent(box, &click);
+    const bool done = WaitUntil([&] { return seen.done; }, 12000);
+    SetMessageBoxHook(previous);
+    ASSERT_TRUE(done) << "the layout dialog did not open";
+    EXPECT_EQ(seen.title, QStringLiteral("Chart Property - ") + static_cast<CPropertyObject*>(box)->GetName());
+    EXPECT_EQ(seen.panesAfterAdd, panes + 1);
+    EXPECT_EQ(seen.selectedAfterAdd, QStringLiteral("SUBFRAME"));
+    EXPECT_EQ(seen.panesAfterNo, panes + 1);
+    EXPECT_EQ(seen.panesAfterYes, panes);
+    EXPECT_EQ(questions, QStringList(2, QStringLiteral("SUBFRAMEwill be deleted")));
+    EXPECT_EQ(sheet->GetFrameCnt(), panes);
 }
 
 } // namespace
