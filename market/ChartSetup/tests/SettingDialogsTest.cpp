@@ -10,6 +10,9 @@
 
 #include "ChartSetup/ComboBoxColor.h"
 
+#include "FakeFormCtrl.h"
+#include "FakeScript.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -300,16 +303,44 @@ TEST_F(XAxisDialog, UnitSwitchesWriteThePreviewAndOkTheSource)
     EXPECT_EQ(source->GetXAxis()->GetPropInt(QStringLiteral("LINEWIDTHYEAR")), 3);
 }
 
-TEST_F(XAxisDialog, FixedScaleHidesTheMarginLabelButKeepsItsEditWithoutAScript)
+TEST_F(XAxisDialog, FixedScaleHidesTheMarginLabelAndWithAnEnabledScriptItsEditToo)
 {
-    CSubFrame* source = AddFrame();
-    source->GetXAxis()->SetPropW(QStringLiteral("FIXEDSCALECNT"), 5);
-    CXAxisPropertyDlg dialog;
-    dialog.SetValuePtr(QStringLiteral("SUBFRAME"), source);
-    ASSERT_TRUE(dialog.Create(CXAxisPropertyDlg::IDD, nullptr));
-    EXPECT_FALSE(dialog.GetDlgItem(21365)->isVisibleTo(&dialog));
-    EXPECT_TRUE(dialog.GetDlgItem(21366)->isVisibleTo(&dialog));
-    EXPECT_TRUE(dialog.GetDlgItem(21367)->isVisibleTo(&dialog));
+    struct Case {
+        int fixedScale;
+        bool hasScript;
+        int scriptEnabled;
+        bool labelShown, editShown;
+    };
+    const Case cases[] = {
+        {0, true, 1, true, true},
+        {5, false, 0, false, true},
+        {5, true, 0, false, true},
+        {5, true, 1, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "fixed " << c.fixedScale << " script " << c.hasScript << c.scriptEnabled);
+        // The host's chart in a screen whose script engine is on or off.
+        FakeScript script;
+        script.enabled = c.scriptEnabled;
+        FakeFormCtrl form;
+        form.script = c.hasScript ? &script : nullptr;
+        CShChart host;
+        host.m_rcReal = CRealRect(0, 0, 400, 300);
+        ASSERT_EQ(host.Create(holder.hwnd, &form, CShChart::kSheetChartId), 1);
+        CSheet* hostSheet = host.AppendEmptySheet();
+        hostSheet->SetRect(CRect(0, 0, 400, 300));
+        CSubFrame* source = host.AppendEmptyFrame(hostSheet);
+        hostSheet->UpdateThis();
+        source->GetXAxis()->SetPropW(QStringLiteral("FIXEDSCALECNT"), c.fixedScale);
+
+        CXAxisPropertyDlg dialog;
+        dialog.SetValuePtr(QStringLiteral("SUBFRAME"), source);
+        ASSERT_TRUE(dialog.Create(CXAxisPropertyDlg::IDD, nullptr));
+        EXPECT_EQ(dialog.GetDlgItem(21365)->isVisibleTo(&dialog), c.labelShown);
+        EXPECT_EQ(dialog.GetDlgItem(21366)->isVisibleTo(&dialog), c.editShown);
+        EXPECT_EQ(dialog.GetDlgItem(21367)->isVisibleTo(&dialog), c.editShown);
+        Press(dialog, 2);
+    }
 }
 
 using YAxisDialog = SheetHostFixture;
