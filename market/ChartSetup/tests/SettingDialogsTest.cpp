@@ -168,8 +168,7 @@ TEST_F(ChartSettingDialog, MarginsAreKeptWithinWhatThePaneCanGive)
         EXPECT_EQ(Item<QLabel>(dialog, 21364)->text(), QString::fromLatin1(c.bottomRange));
     }
 
-    // A bottom margin larger than the pane leaves no room: the other margin is held at 0,
-    // never negative.
+    // A bottom margin larger than the pane takes what is left; the other margin then has 0.
     bottom->setText(QStringLiteral("400"));
     EXPECT_EQ(bottom->text(), "200");
     top->setText(QStringLiteral("10"));
@@ -178,6 +177,22 @@ TEST_F(ChartSettingDialog, MarginsAreKeptWithinWhatThePaneCanGive)
     EXPECT_EQ(Item<QLabel>(dialog, 21363)->text(), "( 0 ~ 0 )");
     // Until OK the source keeps its margins.
     EXPECT_EQ(source->GetPropInt(QStringLiteral("TOPGAP")), 22);
+    Press(dialog, 2);
+
+    // A pane smaller than its minimum height: the maximum is negative, the changed margin
+    // takes it and the edit shows it.
+    source->SetPropW(QStringLiteral("BOTTOMGAP"), 300);
+    ASSERT_EQ(source->GetMinHeight(), 350);
+    CMiscSetChartDlg small;
+    small.SetValuePtr(QStringLiteral("SUBFRAME"), source);
+    ASSERT_TRUE(small.Create(CMiscSetChartDlg::IDD, nullptr));
+    EXPECT_EQ(Item<QLabel>(small, 21363)->text(), "( 0 ~ -350 )") << "the stored margins as they are";
+    EXPECT_EQ(Item<QLabel>(small, 21364)->text(), "( 0 ~ -72 )");
+    Item<QLineEdit>(small, 21163)->setText(QStringLiteral("10"));
+    EXPECT_EQ(Item<QLineEdit>(small, 21163)->text(), "-50");
+    EXPECT_EQ(PreviewFrame(small.GetPreview())->GetPropInt(QStringLiteral("TOPGAP")), -50);
+    EXPECT_EQ(Item<QLabel>(small, 21363)->text(), "( 0 ~ -50 )");
+    EXPECT_EQ(Item<QLabel>(small, 21364)->text(), "( 0 ~ 0 )");
 }
 
 TEST_F(ChartSettingDialog, OkCarriesThePreviewToTheSheetAndToOneOrEveryPane)
