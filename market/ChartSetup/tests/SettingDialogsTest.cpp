@@ -55,6 +55,7 @@ TEST_F(SetupPreview, CopiesTheEditedPaneOnlyAndDrawsItsColours)
     source->SetPropW(QStringLiteral("AXISVISIBLITY"), QStringLiteral("0,0,1,0"));
     source->GetXAxis()->SetRightSpan(7);
     sheet->SetPropW(QStringLiteral("BACKCOLOR"), QStringLiteral("#00ff00"));
+    chart.SetPropW(QStringLiteral("FONT"), QStringLiteral("Verdana,11"));
 
     CMiscSetChartDlg dialog;
     dialog.SetValuePtr(QStringLiteral("SUBFRAME"), source);
@@ -74,6 +75,9 @@ TEST_F(SetupPreview, CopiesTheEditedPaneOnlyAndDrawsItsColours)
     EXPECT_EQ(frame->GetPropInt(QStringLiteral("BOTTOMGAP")), 5);
     EXPECT_EQ(frame->GetAxisVisiblity()[3], 1) << "the time axis is always shown";
     EXPECT_EQ(frame->GetXAxis()->GetRightSpan(), 7) << "the X axis follows the source's";
+    QString font;
+    EXPECT_TRUE(preview->GetPropW(QStringLiteral("FONT"), font));
+    EXPECT_EQ(font, "Verdana,11") << "the preview writes in the source chart's font";
 
     // The preview sits in its box inside the insets, and draws the pane's colour.
     auto* box = Item<CPreviewBox>(dialog, 21285);
@@ -351,6 +355,8 @@ TEST_F(XAxisDialog, FixedScaleHidesTheMarginLabelAndWithAnEnabledScriptItsEditTo
         CXAxisPropertyDlg dialog;
         dialog.SetValuePtr(QStringLiteral("SUBFRAME"), source);
         ASSERT_TRUE(dialog.Create(CXAxisPropertyDlg::IDD, nullptr));
+        ASSERT_NE(dialog.GetPreview(), nullptr);
+        EXPECT_EQ(dialog.GetPreview()->GetFormCtrl(), &form) << "the preview lives in the host's screen";
         EXPECT_EQ(dialog.GetDlgItem(21365)->isVisibleTo(&dialog), c.labelShown);
         EXPECT_EQ(dialog.GetDlgItem(21366)->isVisibleTo(&dialog), c.editShown);
         EXPECT_EQ(dialog.GetDlgItem(21367)->isVisibleTo(&dialog), c.editShown);
@@ -408,6 +414,29 @@ TEST_F(YAxisDialog, OkWritesTheAxesTheApplyTableNames)
             EXPECT_EQ(axis->GetPropInt(QStringLiteral("GRID")), c.written[k] ? 1 : 0) << k;
         }
     }
+}
+
+TEST_F(YAxisDialog, UseSwitchesTheGridPickersButNeitherTheTextColourNorThePreview)
+{
+    CSubFrame* source = AddFrame();
+    source->GetYAxis()->SetPropW(QStringLiteral("GRID"), 1);
+    CYAxisPropertyDlg dialog;
+    dialog.SetValuePtr(QStringLiteral("SUBFRAME"), source);
+    ASSERT_TRUE(dialog.Create(CYAxisPropertyDlg::IDD, nullptr));
+    CYAxis* preview = PreviewFrame(dialog.GetPreview())->GetYAxis(0);
+    auto* use = Item<QCheckBox>(dialog, 21180);
+    ASSERT_TRUE(use->isChecked());
+    const QString previewGrid = preview->GetPropText(QStringLiteral("GRID"));
+    use->click();
+    for (int id : {21115, 21116, 21119})
+        EXPECT_FALSE(dialog.GetDlgItem(id)->isEnabled()) << id;
+    EXPECT_TRUE(dialog.GetDlgItem(21118)->isEnabled()) << "the label colour stays editable";
+    EXPECT_EQ(preview->GetPropText(QStringLiteral("GRID")), previewGrid) << "the grid is not previewed";
+    use->click();
+    EXPECT_TRUE(dialog.GetDlgItem(21115)->isEnabled());
+    use->click();
+    Press(dialog, 1);
+    EXPECT_EQ(source->GetYAxis()->GetPropInt(QStringLiteral("GRID")), 0);
 }
 
 TEST_F(YAxisDialog, ManualRangeIsShownByScaleTypeAndRefusedWhenInverted)
