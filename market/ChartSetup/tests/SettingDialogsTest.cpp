@@ -44,6 +44,14 @@ QString PickColour(CComboBoxColor* picker, int index)
     return picker->GetSelectedColor();
 }
 
+// Gives the dialog its source pane and creates its window, as the host does.
+template <class Dialog>
+bool OpenOn(Dialog& dialog, CSubFrame* source)
+{
+    dialog.SetValuePtr(QStringLiteral("SUBFRAME"), source);
+    return dialog.Create(Dialog::IDD, nullptr);
+}
+
 using SetupPreview = SheetHostFixture;
 
 TEST_F(SetupPreview, CopiesTheEditedPaneOnlyAndDrawsItsColours)
@@ -302,8 +310,7 @@ TEST_F(XAxisDialog, UnitSwitchesWriteThePreviewAndOkTheSource)
     CSubFrame* source = AddFrame();
     source->GetXAxis()->SetPropW(QStringLiteral("GRIDMONTH"), 1);
     CXAxisPropertyDlg dialog;
-    dialog.SetValuePtr(QStringLiteral("SUBFRAME"), source);
-    ASSERT_TRUE(dialog.Create(CXAxisPropertyDlg::IDD, nullptr));
+    ASSERT_TRUE(OpenOn(dialog, source));
     CXAxis* preview = PreviewFrame(dialog.GetPreview())->GetXAxis();
     auto* month = Item<QCheckBox>(dialog, 21181);
     ASSERT_TRUE(month->isChecked());
@@ -421,8 +428,7 @@ TEST_F(YAxisDialog, UseSwitchesTheGridPickersButNeitherTheTextColourNorThePrevie
     CSubFrame* source = AddFrame();
     source->GetYAxis()->SetPropW(QStringLiteral("GRID"), 1);
     CYAxisPropertyDlg dialog;
-    dialog.SetValuePtr(QStringLiteral("SUBFRAME"), source);
-    ASSERT_TRUE(dialog.Create(CYAxisPropertyDlg::IDD, nullptr));
+    ASSERT_TRUE(OpenOn(dialog, source));
     CYAxis* preview = PreviewFrame(dialog.GetPreview())->GetYAxis(0);
     auto* use = Item<QCheckBox>(dialog, 21180);
     ASSERT_TRUE(use->isChecked());
