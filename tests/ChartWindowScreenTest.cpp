@@ -1,8 +1,8 @@
 // The chart window of the sample's chart screen 0501 as a trader uses it, in the running
 // terminal against the double: every button of the scroll bar, every row of the chart's
 // menu and the screen's menu buttons do what they name, "초기차트" brings back the initial
-// picture after a zoom, a scroll and a comparison, and the task bar's chart-type marks follow
-// a kind change.
+// picture after a zoom, a scroll and a comparison, the task bar's chart-type marks follow
+// a kind change, and the tool bar's user strip shows the tools composed in its wizard.
 #include "ChartScreenSupport.h"
 #include "DesktopOpener.h"
 #include "SampleScreenCharts.h"
@@ -33,6 +33,7 @@
 #include "ChartManager.h"
 #include "ChartScrollBar.h"
 #include "ChartTitleBar.h"
+#include "ChartToolBar.h"
 #include "ChartHost/ToolBarBase.h"
 #include "ChildView.h"
 #include "UserToolLists.h"
@@ -59,6 +60,7 @@
 #include <QUrl>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QSet>
 #include <QTemporaryDir>
@@ -1559,6 +1561,95 @@ TEST(ChartWindow, AComparedStocksExRightsDayIsMarkedOnItsLineAndAnIndexHasNone)
     ASSERT_EQ(marks.size(), 2u) << "the compared stock's line is not marked, or the index's is";
     EXPECT_NEAR(marks[0].box.center().x(), marks[1].box.center().x(), 2) << "the marks stand on different bars";
     EXPECT_NE(marks[0].box, marks[1].box) << "both marks are VIC's";
+}
+
+} // namespace
+
+namespace {
+
+// The tool bar's user strip composed in its wizard: the user switches the bar to the user
+// strip, opens "사용자툴바편집", empties the chosen list, picks "환경설정" among the function
+// tools and a straight trend line among the drawing tools, and confirms: the file keeps
+// the two tools in that order and the strip shows their two buttons at once. "종료" after
+// further edits leaves both as they were.
+TEST(ChartWindow, TheUserStripShowsTheToolsComposedInItsWizard)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    CChartToolBar* bar = static_cast<CChartCtrl*>(s.chart)->GetToolBar();
+    ASSERT_TRUE(bar);
+    for (int i = 0; i < 3 && bar->GetStripKind() != 2; ++i)
+        QTest::mouseClick(bar->GetStripButton(), Qt::LeftButton);
+    ASSERT_EQ(bar->GetStripKind(), 2);
+    ASSERT_TRUE(WaitUntil([&] { return bar->GetWizardButton()->isVisible(); }));
+    CToolBarBase* strip = bar->GetStrip(2);
+    ASSERT_TRUE(strip);
+
+    const auto pick = [](CUserListWizardBase& wizard, const QString& name) {
+        wizard.Offered()->clearSelection();
+        for (QTreeWidgetItem* item : wizard.Offered()->findItems(name, Qt::MatchExactly))
+            item->setSelected(true);
+        wizard.Button(user_tool_wizard::IDC_ADD)->click();
+    };
+    const auto answerWizard = [&](ModalAnswers& answers, const std::function<void(CUserListWizardBase&)>& user) {
+        bool done = false;
+        answers.special = [&done, user](QWidget* modal) {
+            auto* wizard = dynamic_cast<CUserToolWizardDlg*>(modal);
+            if (!wizard)
+                return false;
+            QTimer::singleShot(0, [wizard, user, &done] {
+                user(*wizard);
+                done = true;
+            });
+            return true;
+        };
+        QTest::mouseClick(bar->GetWizardButton(), Qt::LeftButton);
+        EXPECT_TRUE(WaitUntil([&] { return done; })) << "the wizard did not open: " << answers.seen.join(u',').toStdString();
+        answers.special = nullptr;
+    };
+    const QString file = ResolvePath(s.chart->GetPathChtUser() + QStringLiteral("UserToolLists.utl"));
+    const auto saved = [&] {
+        QStringList ids;
+        const int count = GetPrivateProfileInt(QStringLiteral("UserTool"), QStringLiteral("Count"), -1, file);
+        for (int i = 0; i < count; ++i)
+            ids << QString::number(GetPrivateProfileInt(QStringLiteral("UserTool"), QStringLiteral("Index%1").arg(i), -1, file));
+        return ids.join(u',');
+    };
+    {
+        ModalAnswers answers;
+        answerWizard(answers, [&](CUserListWizardBase& wizard) {
+            wizard.Button(user_tool_wizard::IDC_REMOVE_ALL)->click();
+            for (QRadioButton* radio : wizard.findChildren<QRadioButton*>())
+                if (radio->text() == QStringLiteral("기능"))
+                    radio->click();
+            pick(wizard, QStringLiteral("환경설정"));
+            for (QRadioButton* radio : wizard.findChildren<QRadioButton*>())
+                if (radio->text() == QStringLiteral("추세선"))
+                    radio->click();
+            pick(wizard, QStringLiteral("직선추세선"));
+            wizard.Button(user_tool_wizard::IDC_OK)->click();
+        });
+    }
+    EXPECT_EQ(saved(), QStringLiteral("101,4"));
+    EXPECT_TRUE(WaitUntil([&] { return strip->GetBtnListSize() == 2; })) << strip->GetBtnListSize();
+    QStringList tips;
+    for (QPushButton* button : strip->GetButtons())
+        tips << button->toolTip();
+    EXPECT_EQ(tips, (QStringList{QStringLiteral("환경설정"), QStringLiteral("직선추세선")}));
+
+    {
+        ModalAnswers answers;
+        answerWizard(answers, [](CUserListWizardBase& wizard) {
+            wizard.Button(user_tool_wizard::IDC_REMOVE_ALL)->click();
+            wizard.Button(user_tool_wizard::IDC_CLOSE)->click();
+        });
+    }
+    // The wizard's loop has ended: a save would have been written by now.
+    EXPECT_EQ(saved(), QStringLiteral("101,4"));
+    EXPECT_EQ(strip->GetBtnListSize(), 2);
 }
 
 } // namespace

@@ -134,6 +134,8 @@ void CShChart::InitTypeLibrary()
                 "Comma-separated ids of the chart tools the screen hides");
     AddProperty("MinTickCodes", "Chart", "s", 1, &CShChart::getMinTickCodes, &CShChart::setMinTickCodes,
                 "Comma-separated codes of market 1013 that may show tick and minute periods");
+    AddProperty("FxItemList", "Chart", "s", 1, &CShChart::getFxItemList, &CShChart::setFxItemList,
+                "The FX items of an FX order chart's task bar: 7-character codes back to back");
     // Objects and tools for form scripts.
     AddMethod("AddIndicator", "(strName, nYScale)", "s|b", &CShChart::fnAddIndicator,
               "Adds an indicator to the focused chart frame");
@@ -255,6 +257,7 @@ int CShChart::Create(HWND parent, IFormCtrl* form, int id)
     m_pChart->SetChartTRNumber(form ? form->GetTrCode() : QString());
     m_pChart->SetTradeAlert(m_bTradeAlert);
     m_pChart->SetFX_Order_Chart(m_nFXOrderChart);
+    m_pChart->SetFxItemList(m_strFxItemList);
     ApplyHostSettings();
     m_pChart->CreateDirectoryW();
     // The roll-over gaps of the continuous contracts, from the user's folder: the frames
@@ -267,12 +270,16 @@ int CShChart::Create(HWND parent, IFormCtrl* form, int id)
     } else {
         // The task bar's folders, named before the control makes its bars (a folder added
         // later gets no page): chart types, indicators, signals, regions, strategies,
-        // market indicators, time zones, the user's items and the watch list (the user's
-        // interest groups, filled when the folder opens). The search and quote lists are
-        // left out: the box has no lists to give them.
+        // market indicators, time zones, the user's items, the watch list (the user's
+        // interest groups, filled when the folder opens) and the overseas futures watch list
+        // (the group files beside the users' folders); an FX order chart adds its FX items.
+        // The search and quote lists are left out: the box has no lists to give them.
         m_pChart->InitTaskFolderPage();
-        for (int folder : {0, 1, 2, 3, 4, 5, 9, 10, 6})
+        for (int folder : {0, 1, 2, 3, 4, 5, 9, 10, 6, 11})
             m_pChart->AddTaskFolderPage(folder);
+        constexpr int kFxItemsFolder = 12;
+        if (m_nFXOrderChart == 0 || m_nFXOrderChart == 1)
+            m_pChart->AddTaskFolderPage(kFxItemsFolder);
         // The full chart has an event bar, which its settings menu shows and hides.
         m_pChart->SetExistEventBar(1);
         m_pChart->InitChartCtrl(0);

@@ -131,7 +131,9 @@ public:
     // whose events may switch it. HideFunctions: comma-separated ids of the drawing and
     // function tools the screen hides (left out of the tool bar); read when the box makes
     // its control. MinTickCodes: comma-separated codes of market 1013 whose tick and minute
-    // periods a same-configuration copy may apply.
+    // periods a same-configuration copy may apply. FxItemList: the FX items of the task bar's
+    // "FX종목" folder (7-character codes back to back), shown on an FX order chart; read when
+    // the box makes its control.
     virtual int getOrderStatus(QString& out);
     virtual int setOrderStatus(const QString& text);
     virtual int getNavigate(QString& out);
@@ -140,6 +142,8 @@ public:
     virtual int setHideFunctions(const QString& text);
     virtual int getMinTickCodes(QString& out);
     virtual int setMinTickCodes(const QString& text);
+    virtual int getFxItemList(QString& out);
+    virtual int setFxItemList(const QString& text);
 
     // ---- the data road
     // The hosted chart control; null without the library.
@@ -398,6 +402,7 @@ private:
     int m_nNavigate = 1;
     QString m_strHideFunctions;
     QString m_strMinTickCodes;
+    QString m_strFxItemList;
     int m_arMinuteChoices[8] = {1, 3, 5, 10, 15, 30, 60, 120};
     int m_arTickChoices[8] = {1, 3, 5, 10, 15, 30, 60, 120};
     // The frame takes the record (marked as a new query) and asks for its bars from the
