@@ -34,6 +34,52 @@ void Poll(std::function<bool()> step, int left = 500)
     });
 }
 
+// Right-clicks `pane` of the sheet chart, chooses the menu entry `caption` and, in the dialog
+// that opens (the first visible window with an OK button and the control `controlId`), runs
+// `edit` and presses OK. Answers the dialog's title, empty when it never opened.
+QString EditInSetupDialog(CShChart* box, CSubFrame* pane, const QString& caption, int controlId,
+                          const std::function<void(QWidget*)>& edit)
+{
+    bool chose = false, edited = false;
+    QString dialogTitle;
+    Poll([&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return false;
+        for (QAction* action : menu->actions())
+            if (action->text() == caption) {
+                chose = true;
+                menu->setActiveAction(action);
+                QTimer::singleShot(0, action, [action, menu] {
+                    menu->hide();
+                    action->trigger();
+                });
+            }
+        return true;
+    });
+    Poll([&] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* ok = qobject_cast<QAbstractButton*>(ChildById(window, 1));
+            if (!window->isVisible() || !ChildById(window, controlId) || !ok)
+                continue;
+            dialogTitle = window->windowTitle();
+            edit(window);
+            edited = true;
+            ok->click();
+            return true;
+        }
+        return false;
+    });
+    RECT own;
+    box->GetRect(&own);
+    const CRect rect = pane->GetRect();
+    const QPoint inside(rect.left - own.left + rect.Width() / 3, rect.top - own.top + rect.Height() / 3);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, inside, box->mapToGlobal(inside));
+    QApplication::sendEvent(box, &click);
+    EXPECT_TRUE(WaitUntil([&] { return edited; }, 12000)) << caption.toStdString() << " chosen: " << chose;
+    return edited ? dialogTitle : QString();
+}
+
 TEST(ChartSetup, OkInThePropertyDialogChangesTheSamplesGraph)
 {
     SampleTerminal terminal;
@@ -193,6 +239,71 @@ TEST(ChartSetup, TheLayoutDialogAddsAPaneAndDeletesItOnYesOnly)
     EXPECT_EQ(seen.panesAfterYes, panes);
     EXPECT_EQ(questions, QStringList(2, QStringLiteral("SUBFRAMEwill be deleted")));
     EXPECT_EQ(sheet->GetFrameCnt(), panes);
+}
+
+
+// The chart setting, X-axis and Y-axis dialogs of the sample's price pane: each shows its
+// preview chart, and OK carries the one change made in it to the sample's chart.
+TEST(ChartSetup, SettingDialogsCarryTheirChangeToTheSamplesPanesOnOk)
+{
+    SampleTerminal terminal;
+    ASSERT_TRUE(terminal.Start());
+    CShChart* box = OpenSampleSheetChart(terminal);
+    ASSERT_TRUE(box);
+    CSheet* sheet = box->GetSheet(0);
+    ASSERT_TRUE(sheet && sheet->GetFrameCnt() > 0);
+    ASSERT_TRUE(WaitUntil([&] { return sheet->GetDataSet().GetCount() > 20; }, 15000)) << "no bars arrived";
+    CSubFrame* price = sheet->GetFrame(0);
+    ASSERT_TRUE(price->GetXAxis() && price->GetYAxis());
+
+    const auto everyYAxisGrid = [sheet](int grid) {
+        for (int f = 0; f < sheet->GetFrameCnt(); ++f)
+            for (int a = 0; a < sheet->GetFrame(f)->GetYAxisCnt(); ++a)
+                if (sheet->GetFrame(f)->GetYAxis(a)->GetPropInt(QStringLiteral("GRID")) != grid)
+                    return false;
+        return true;
+    };
+    const auto everyTopGap = [sheet](int gap) {
+        for (int f = 0; f < sheet->GetFrameCnt(); ++f)
+            if (sheet->GetFrame(f)->GetPropInt(QStringLiteral("TOPGAP")) != gap)
+                return false;
+        return true;
+    };
+    const int topGap = price->GetPropInt(QStringLiteral("TOPGAP")) == 7 ? 8 : 7;
+    const bool monthGrid = price->GetXAxis()->GetPropInt(QStringLiteral("GRIDMONTH")) != 0;
+    const bool yGrid = price->GetYAxis()->GetPropInt(QStringLiteral("GRID")) != 0;
+
+    struct Case {
+        const char* caption;
+        const char* title;
+        int controlId;
+        std::function<void(QWidget*)> edit;
+        std::function<bool()> done;
+    };
+    const Case cases[] = {
+        {"Chart Setting...", "Chart Setting", 21163,
+         [&](QWidget* w) { qobject_cast<QLineEdit*>(ChildById(w, 21163))->setText(QString::number(topGap)); },
+         [&] { return everyTopGap(topGap); }},
+        {"X Axis...", "X-Axis Setting", 21181, [](QWidget* w) { qobject_cast<QAbstractButton*>(ChildById(w, 21181))->click(); },
+         [&] { return (price->GetXAxis()->GetPropInt(QStringLiteral("GRIDMONTH")) != 0) == !monthGrid; }},
+        {"Y Axis...", "Y-AXIS PROPERTY", 21180, [](QWidget* w) { qobject_cast<QAbstractButton*>(ChildById(w, 21180))->click(); },
+         [&] { return everyYAxisGrid(yGrid ? 0 : 1); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        bool previewShown = false;
+        const QString title = EditInSetupDialog(box, price, QLatin1String(c.caption), c.controlId, [&](QWidget* window) {
+            // The preview: a chart of its own inside the dialog's top box, not the sample's.
+            QWidget* previewBox = ChildById(window, 21285);
+            auto* preview = previewBox ? previewBox->findChild<CShChart*>() : nullptr;
+            previewShown = preview && preview != box && preview->isVisible() && preview->GetSheetCnt() == 1;
+            EXPECT_FALSE(c.done()) << "the sample changed before OK";
+            c.edit(window);
+        });
+        EXPECT_EQ(title, QLatin1String(c.title));
+        EXPECT_TRUE(previewShown);
+        EXPECT_TRUE(WaitUntil(c.done, 5000)) << "OK did not reach the sample's chart";
+    }
 }
 
 } // namespace
