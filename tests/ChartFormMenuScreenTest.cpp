@@ -2,22 +2,29 @@
 // chart screen 0501, against the double, the one-frame chart is saved under a name as the
 // workspace window saves it, a second frame is added, and picking the name in the
 // "차트틀" menu the host opens brings back the one frame with its data; its "등록및삭제"
-// opens the workspace window over a picture of the chart as it stands.
+// opens the workspace window over a picture of the chart as it stands. A workspace saved
+// in that window under a name opens from it again.
 #include "ChartScreenSupport.h"
 
 #include "ChartDialogs/FrameWorkSpaceDlg.h"
+#include "ChartDialogs/FrameWorkSpaceIds.h"
 #include "ChartHost/ChartCtrl.h"
 #include "ChartKernel/ChartMessages.h"
 #include "ChartKernel/ChartPaths.h"
+#include "ChartWidgets/ReportListCtrl.h"
 
 #include "platform/Paths.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileInfo>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
+
+#include <functional>
 
 namespace {
 
@@ -107,6 +114,94 @@ TEST(ChartReopen, TheWorkspaceWindowOpensOverAPictureOfTheWholeChart)
     ASSERT_TRUE(WaitUntil([&] { return shown; }, 10000)) << "no workspace window";
     EXPECT_EQ(preview.size(), whole);
     EXPECT_TRUE(bitmapKept);
+}
+
+
+// Opens the workspace window through the screen's "차트틀" button and "등록및삭제", lets user
+// work in it, then closes it with "종료"; false when it did not open.
+bool InWorkspaceWindow(ChartScreen& s, const std::function<void(CFrameWorkSpaceDlg&)>& user)
+{
+    bool done = false;
+    QTimer look;
+    look.setInterval(20);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        if (auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            QAction* pick = nullptr;
+            for (QAction* action : popup->actions())
+                if (action->text() == QStringLiteral("등록및삭제"))
+                    pick = action;
+            if (pick)
+                popup->setActiveAction(pick);
+            QTest::keyClick(popup, pick ? Qt::Key_Return : Qt::Key_Escape);
+            return;
+        }
+        auto* dialog = dynamic_cast<CFrameWorkSpaceDlg*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        look.stop();
+        user(*dialog);
+        // The screen holds off input while the frames wait for their data: the window with it.
+        auto* close = qobject_cast<QAbstractButton*>(dialog->GetDlgItem(frame_workspace::IDC_WORKSPACE_CLOSE));
+        if (close && WaitUntil([&] { return close->isEnabled(); }, 15000))
+            close->click();
+        else
+            dialog->OnCancel();
+        done = true;
+    });
+    look.start();
+    PressScreenButton(s.control->GetFormCtrl(), "workspaceMenu");
+    return WaitUntil([&] { return done; }, 10000);
+}
+
+// In the workspace window the user names the one-frame chart "Mine" with a description and
+// saves it; with a second frame added, the window lists "mine", a click on it shows the
+// description, and "열기" brings back the one frame while the window stays open.
+TEST(ChartReopen, AWorkspaceSavedInTheWorkspaceWindowOpensFromIt)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    ASSERT_EQ(s.chart->GetChartFrameSize(), 1);
+    using namespace frame_workspace;
+    const auto edit = [](CFrameWorkSpaceDlg& dialog, UINT id) { return qobject_cast<QLineEdit*>(dialog.GetDlgItem(id)); };
+    const auto press = [](CFrameWorkSpaceDlg& dialog, UINT id) {
+        if (auto* button = qobject_cast<QAbstractButton*>(dialog.GetDlgItem(id)))
+            button->click();
+    };
+    ASSERT_TRUE(InWorkspaceWindow(s, [&](CFrameWorkSpaceDlg& dialog) {
+        edit(dialog, IDC_WORKSPACE_NAME)->setText(QStringLiteral("Mine"));
+        edit(dialog, IDC_WORKSPACE_COMMENT)->setText(QStringLiteral("one frame"));
+        press(dialog, IDC_WORKSPACE_SAVE);
+    })) << "no workspace window";
+    const QString saveFolder = ResolvePath(GetPath_Local_Save(s.chart->GetPathChtUser(), QStringLiteral("0501")));
+    ASSERT_TRUE(QFileInfo::exists(saveFolder + QStringLiteral("Mine.lcw")));
+
+    s.chart->ChangeFrameSize(0, 0, 0);
+    ASSERT_EQ(s.chart->GetChartFrameSize(), 2);
+    QString listed, description;
+    int framesWhileOpen = -1;
+    bool stayedOpen = false;
+    ASSERT_TRUE(InWorkspaceWindow(s, [&](CFrameWorkSpaceDlg& dialog) {
+        CReportListCtrl* list = dialog.List();
+        for (int row = 0; row < list->GetItemCount(); ++row)
+            listed += list->Row(row)->text(0);
+        QTreeWidgetItem* mine = list->GetItemCount() > 0 ? list->Row(0) : nullptr;
+        if (!mine)
+            return;
+        mine->setSelected(true);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(mine).center());
+        description = edit(dialog, IDC_WORKSPACE_COMMENT)->text();
+        press(dialog, IDC_WORKSPACE_OPEN);
+        framesWhileOpen = s.chart->GetChartFrameSize();
+        stayedOpen = dialog.isVisible();
+    }));
+    EXPECT_EQ(listed, QStringLiteral("mine"));
+    EXPECT_EQ(description, QStringLiteral("one frame"));
+    EXPECT_EQ(framesWhileOpen, 1);
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(s.chart->GetChartFrameSize(), 1);
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "SheetChartSupport.h"
 
 #include "ChartBox/SheetObjects.h"
+#include "CommonKit/XmlParser.h"
+#include "Memory/MemoryImpl.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -125,6 +127,97 @@ INSTANTIATE_TEST_SUITE_P(, ChartSetupAppend,
                              name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
                              return name;
                          });
+
+// The indicator tree as the trader left it: a group closed, MACD chosen and the dialog
+// cancelled; the installation's tree file keeps both, and the dialog opened again from the
+// menu shows that state.
+struct TreeState {
+    bool seen = false;
+    QString current;
+    bool priceOpen = true, oscillatorsOpen = false;
+};
+
+TreeState RunAppendDialog(CShChart* box, const std::function<void(QTreeWidget*)>& change)
+{
+    TreeState state;
+    std::function<void()> drive = [&] {
+        QDialog* dialog = OpenAppendDialog();
+        if (!dialog) {
+            QTimer::singleShot(50, drive);
+            return;
+        }
+        auto* tree = dialog->findChild<QTreeWidget*>();
+        const auto item = [tree](const char* label) {
+            const QList<QTreeWidgetItem*> found = tree->findItems(QLatin1String(label), Qt::MatchExactly | Qt::MatchRecursive);
+            return found.isEmpty() ? nullptr : found.first();
+        };
+        if (tree && item("Price Indicators") && item("Oscillators") && item("MACD")) {
+            state.seen = true;
+            state.current = tree->currentItem() ? tree->currentItem()->text(0) : QString();
+            state.priceOpen = item("Price Indicators")->isExpanded();
+            state.oscillatorsOpen = item("Oscillators")->isExpanded();
+            change(tree);
+        }
+        if (QPushButton* cancel = ButtonOf(dialog, QStringLiteral("Cancel")))
+            cancel->click();
+        else
+            dialog->reject();
+    };
+    QTimer::singleShot(0, drive);
+    EXPECT_NE(box->OpenSetupDialog(QStringLiteral("ChartBox.AppendGraph.1")), 1);
+    return state;
+}
+
+// The EXPAND of the GROUP element with that TEXT, and the texts of the SELECT element.
+QString GroupExpand(const CXmlNode& root, const QString& text)
+{
+    for (const CXmlNode& group : root.SelectNodes(QStringLiteral("//GROUP")))
+        if (group.GetAttribute(QStringLiteral("TEXT")) == text)
+            return group.GetAttribute(QStringLiteral("EXPAND"));
+    return QStringLiteral("(no group)");
+}
+
+QString SelectText(const CXmlNode& root, const char* part)
+{
+    return root.GetChild(QStringLiteral("SELECT")).GetChild(QLatin1String(part)).GetText();
+}
+
+TEST(ChartSetupIndicatorTree, TheTreeReopensWithTheGroupsAndTheEntryTheUserLeft)
+{
+    SampleTerminal terminal;
+    ASSERT_TRUE(terminal.Start());
+    CShChart* box = OpenSampleSheetChart(terminal);
+    ASSERT_TRUE(box);
+
+    // As the sample ships it: the prices open, the oscillators open, "Moving Average" chosen.
+    const TreeState first = RunAppendDialog(box, [](QTreeWidget* tree) {
+        tree->findItems(QStringLiteral("Price Indicators"), Qt::MatchExactly).first()->setExpanded(false);
+        tree->setCurrentItem(tree->findItems(QStringLiteral("MACD"), Qt::MatchExactly | Qt::MatchRecursive).first());
+    });
+    ASSERT_TRUE(first.seen) << "the dialog's tree lacks the sample's groups";
+    EXPECT_EQ(first.current, QStringLiteral("Moving Average"));
+    EXPECT_TRUE(first.priceOpen);
+    EXPECT_TRUE(first.oscillatorsOpen);
+
+    // One of the two tree files of the installation now holds what the trader left.
+    CXmlParser written;
+    for (const char* name : {"/ChartIndexTree.xml", "/ChartIndexTreeFD.xml"}) {
+        CXmlParser file;
+        if (file.Open(CMemoryImpl::GetI18NDir() + QLatin1String(name), 1) && SelectText(file.GetRoot(), "NODE") == u"MACD")
+            written.Open(CMemoryImpl::GetI18NDir() + QLatin1String(name), 1);
+    }
+    ASSERT_TRUE(written.IsOpen()) << "no tree file remembers MACD";
+    const CXmlNode root = written.GetRoot();
+    EXPECT_EQ(SelectText(root, "SEQ"), QStringLiteral("0"));
+    EXPECT_EQ(GroupExpand(root, QStringLiteral("Price Indicators")), QStringLiteral("N"));
+    EXPECT_EQ(GroupExpand(root, QStringLiteral("Oscillators")), QStringLiteral("Y"));
+
+    const TreeState again = RunAppendDialog(box, [](QTreeWidget*) {});
+    ASSERT_TRUE(again.seen);
+    EXPECT_EQ(again.current, QStringLiteral("MACD"));
+    EXPECT_FALSE(again.priceOpen);
+    EXPECT_TRUE(again.oscillatorsOpen);
+}
 
 // "Attribute..." adds the chosen MACD and opens the property dialog on the new graph: the
 // first argument typed there and OK are the new graph's.

@@ -5,7 +5,7 @@
 // task bar: its indicator folder opened with a click, MACD dragged from it onto the chart.
 // The task bar's top: the open folder's page under the search box, and the result list that
 // the detail button beside it opens. The time-zone folder names the picked zone in the frame's
-// title bar.
+// title bar. The overseas futures folder loads a clicked future from the sample's group file.
 #include "ChartScreenSupport.h"
 #include "SampleRunSupport.h"
 #include "SampleScreens.h"
@@ -348,6 +348,59 @@ TEST(ChartTaskBar, TheWatchListFolderShowsTheInterestGroupsAndLoadsAClickedItem)
     EXPECT_TRUE(WaitUntil([&] { return shown() == expected; })) << shown().toStdString();
     QTest::qWait(100);
     EXPECT_EQ(shown(), expected);
+}
+
+// The task bar's "해외선물관심종목" folder shows the sample's overseas futures group file
+// ("OvsFIntr.000" beside the users' folders) as group 00 with its futures; a click on one
+// shows it in the frame as an overseas item (market 111) with the double's bars.
+TEST(ChartTaskBar, TheOverseasWatchListFolderShowsTheSampleGroupAndLoadsAClickedFuture)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    CChartTaskAllBar* bar = static_cast<CChartCtrl*>(s.chart)->GetTaskBar();
+    ASSERT_TRUE(bar);
+    ASSERT_TRUE(WaitUntil([&] { return bar->isVisible() && bar->width() > 20; }));
+    constexpr int kOverseas = 11;
+    const int folder = int(bar->GetTaskFolderList().indexOf(kOverseas));
+    ASSERT_GE(folder, 0) << "the task bar has no overseas futures folder";
+    COutlookTLCtrl* folders = bar->FolderControl();
+    folders->RecalcLayout();
+    QTest::mouseClick(folders, Qt::LeftButton, {}, folders->GetFolder(folder)->m_rcButton.ToQRect().center());
+    ASSERT_TRUE(WaitUntil([&] { return bar->GetCurFolderKind() == kOverseas; }));
+    auto* page = dynamic_cast<CTaskSubItemConcF*>(bar->PageOf(kOverseas));
+    ASSERT_TRUE(page);
+    QTreeWidget* tree = page->Tree();
+    const auto shown = [&] {
+        QStringList groups;
+        for (int g = 0; g < tree->topLevelItemCount(); ++g) {
+            QTreeWidgetItem* group = tree->topLevelItem(g);
+            QStringList items;
+            for (int k = 0; k < group->childCount(); ++k)
+                items << page->ItemCode(group->child(k)) + QLatin1Char('=') + group->child(k)->text(0);
+            groups << group->text(0) + QLatin1Char('[') + items.join(u',') + QLatin1Char(']');
+        }
+        return groups.join(u';');
+    };
+    ASSERT_TRUE(WaitUntil([&] { return shown() == QStringLiteral("00[ESH5=E-mini S&P 500,ESM5=E-mini S&P 500]"); }))
+        << shown().toStdString();
+
+    QTreeWidgetItem* june = tree->topLevelItem(0)->child(1);
+    tree->topLevelItem(0)->setExpanded(true);
+    tree->scrollToItem(june);
+    ASSERT_TRUE(WaitUntil([&] { return !tree->visualItemRect(june).isEmpty(); }));
+    const int frameId = s.chart->GetChartID(0);
+    // A click on the group itself loads nothing.
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(tree->topLevelItem(0)).center());
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(june).center());
+    ASSERT_TRUE(WaitUntil([&] { return s.chart->GetChartCommInfoByID(frameId).strCode == QStringLiteral("ESM5"); }))
+        << "the frame shows " << s.chart->GetChartCommInfoByID(frameId).strCode.toStdString();
+    EXPECT_EQ(s.chart->GetChartCommInfoByID(frameId).nMarket, 111);
+    EXPECT_TRUE(WaitUntil(
+        [&] { return s.pane->GetBaseCode() == QStringLiteral("ESM5") && s.chart->GetPacketTotSize(frameId) > 0; }, 15000))
+        << "the chart did not get ESM5's bars";
 }
 
 // Interest groups without items show once however often the watch-list folder opens: the

@@ -1,8 +1,8 @@
 // The chart window of the sample's chart screen 0501 as a trader uses it, in the running
 // terminal against the double: every button of the scroll bar, every row of the chart's
 // menu and the screen's menu buttons do what they name, "초기차트" brings back the initial
-// picture after a zoom, a scroll and a comparison, and the task bar's chart-type marks follow
-// a kind change.
+// picture after a zoom, a scroll and a comparison, the task bar's chart-type marks follow
+// a kind change, and the tool bar's user strip shows the tools composed in its wizard.
 #include "ChartScreenSupport.h"
 #include "DesktopOpener.h"
 #include "SampleScreenCharts.h"
@@ -31,8 +31,10 @@
 #include "ChartEventBar.h"
 #include "ChartTaskAllBar.h"
 #include "ChartManager.h"
+#include "ChartDialogs/DataTraceDlg.h"
 #include "ChartScrollBar.h"
 #include "ChartTitleBar.h"
+#include "ChartToolBar.h"
 #include "ChartHost/ToolBarBase.h"
 #include "ChildView.h"
 #include "UserToolLists.h"
@@ -59,6 +61,7 @@
 #include <QUrl>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QSet>
 #include <QTemporaryDir>
@@ -524,13 +527,15 @@ bool PickMenuRow(ChartScreen& s, int id, QString& text)
     return picked;
 }
 
-enum class Change { Window, Modal, File, Clipboard, ToolTipMode, InitialView, Arrangement, StatusFile, ChartSheet };
+enum class Change { Window, Trace, Modal, File, Clipboard, ToolTipMode, InitialView, Arrangement, StatusFile, ChartSheet };
 
 struct MenuRow {
     int id;
     const char* text;
     Change change;
-    int value = 0; // the tool-tip mode, or the file's extension index
+    int value = 0;       // the tool-tip mode, or the file's extension index
+    bool opened = false; // the written file is opened with the desktop's program for it
+    const char* dialog = nullptr; // the title of the dialog a Modal row opens
 };
 
 TEST(ChartWindow, EveryRowOfTheChartMenuDoesWhatItNames)
@@ -547,13 +552,13 @@ TEST(ChartWindow, EveryRowOfTheChartMenuDoesWhatItNames)
     QTemporaryDir out;
     const QString saveFolder = ResolvePath(GetPath_Local_Save(s.chart->GetPathChtUser(), QStringLiteral("0501")));
     const MenuRow rows[] = {
-        {32899, "기본차트", Change::Modal},
+        {32899, "기본차트", Change::Modal, 0, false, "경고"},
         {32827, "초기차트", Change::InitialView},
         {32848, "초기차트지정", Change::StatusFile},
-        {32902, "환경설정", Change::Modal},
-        {32810, "지표설정", Change::Modal},
+        {32902, "환경설정", Change::Modal, 0, false, "차트 환경 설정"},
+        {32810, "지표설정", Change::Modal, 0, false, "지표 환경 설정"},
         {32912, "차트템플릿", Change::Window},
-        {32904, "좌우수치조회창", Change::Window},
+        {32904, "좌우수치조회창", Change::Trace},
         {32905, "기본수치조회창", Change::Window},
         {32818, "데이터그리드", Change::Window},
         {32907, "텍스트", Change::ToolTipMode, 1},
@@ -563,8 +568,8 @@ TEST(ChartWindow, EveryRowOfTheChartMenuDoesWhatItNames)
         {32812, "가로배열", Change::Arrangement},
         {32813, "세로배열", Change::Arrangement, 1},
         {32814, "바둑판식배열", Change::Arrangement, 2},
-        {32910, "수식관리자", Change::Modal},
-        {32915, "차트인쇄", Change::Modal},
+        {32910, "수식관리자", Change::Modal, 0, false, "수식 관리자"},
+        {32915, "차트인쇄", Change::Modal, 0, false, "Print"},
         {32924, "클립보드", Change::Clipboard},
         {32925, "파일저장", Change::File, 1},
         {32918, "엑셀데이터", Change::File, 2},
@@ -572,9 +577,9 @@ TEST(ChartWindow, EveryRowOfTheChartMenuDoesWhatItNames)
         {32916, "클립보드", Change::Clipboard},
         {32919, "Html", Change::File, 4},
         {32843, "엑셀차트", Change::ChartSheet},
-        {32846, "PDF", Change::File, 5},
-        {32922, "Excel", Change::Modal},
-        {32921, "Text", Change::Modal},
+        {32846, "PDF", Change::File, 5, true},
+        {32922, "Excel", Change::Modal, 0, false, "Open"},
+        {32921, "Text", Change::Modal, 0, false, "Open"},
     };
     for (const MenuRow& row : rows) {
         SCOPED_TRACE(row.text);
@@ -594,10 +599,30 @@ TEST(ChartWindow, EveryRowOfTheChartMenuDoesWhatItNames)
         switch (row.change) {
         case Change::Modal:
             EXPECT_TRUE(WaitUntil([&] { return !answers.seen.isEmpty(); })) << "no dialog opened";
+            // The row's own dialog, not a box that refuses it.
+            EXPECT_EQ(answers.seen.value(0), QString::fromUtf8(row.dialog));
             break;
         case Change::Window:
             EXPECT_TRUE(WaitUntil([&] { return ShownWindows().size() > before.size(); })) << "no window opened";
             break;
+        case Change::Trace: {
+            // The trace is on, filled at the window's centre; it shows once the mouse moves
+            // over the chart, and follows it.
+            CDataTraceDlg* trace = nullptr;
+            for (QWidget* child : s.widget->findChildren<QWidget*>())
+                if (auto* each = dynamic_cast<CDataTraceDlg*>(child))
+                    trace = each;
+            ASSERT_TRUE(trace) << "no trace window";
+            EXPECT_FALSE(trace->isVisible()) << "shown before the mouse moved";
+            const QRect chart = s.pane->GetBasicBlockRegion().ToQRect();
+            for (const QPoint at : {chart.center(), chart.center() + QPoint(chart.width() / 8, 0)})
+                QTest::mouseMove(s.widget, at);
+            EXPECT_TRUE(WaitUntil([&] { return trace->isVisible(); })) << "the trace never showed";
+            // The row again switches it off.
+            ASSERT_TRUE(PickMenuRow(s, row.id, text));
+            EXPECT_TRUE(WaitUntil([&] { return !trace->isVisible(); })) << "the trace stays";
+            break;
+        }
         case Change::File: {
             // The dialog named the file; the writer may add its extension.
             const QString base = answers.file;
@@ -606,6 +631,12 @@ TEST(ChartWindow, EveryRowOfTheChartMenuDoesWhatItNames)
                 return !found.isEmpty() && found.first().size() > 0;
             })) << "no file " << base.toStdString() << " after " << answers.seen.join(',').toStdString() << " ("
                 << s.chart->GetPacketTotSize(frame) << " bars, files " << QDir(out.path()).entryList(QDir::Files).join(',').toStdString() << ")";
+            if (row.opened) {
+                EXPECT_TRUE(WaitUntil([&] {
+                    const QStringList opened = opener.Opened();
+                    return !opened.isEmpty() && QFileInfo(opened.last()).fileName().startsWith(QFileInfo(base).fileName());
+                })) << "the written file was not opened: " << opener.Opened().join(',').toStdString();
+            }
             break;
         }
         case Change::Clipboard:
@@ -1559,6 +1590,95 @@ TEST(ChartWindow, AComparedStocksExRightsDayIsMarkedOnItsLineAndAnIndexHasNone)
     ASSERT_EQ(marks.size(), 2u) << "the compared stock's line is not marked, or the index's is";
     EXPECT_NEAR(marks[0].box.center().x(), marks[1].box.center().x(), 2) << "the marks stand on different bars";
     EXPECT_NE(marks[0].box, marks[1].box) << "both marks are VIC's";
+}
+
+} // namespace
+
+namespace {
+
+// The tool bar's user strip composed in its wizard: the user switches the bar to the user
+// strip, opens "사용자툴바편집", empties the chosen list, picks "환경설정" among the function
+// tools and a straight trend line among the drawing tools, and confirms: the file keeps
+// the two tools in that order and the strip shows their two buttons at once. "종료" after
+// further edits leaves both as they were.
+TEST(ChartWindow, TheUserStripShowsTheToolsComposedInItsWizard)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    CChartToolBar* bar = static_cast<CChartCtrl*>(s.chart)->GetToolBar();
+    ASSERT_TRUE(bar);
+    for (int i = 0; i < 3 && bar->GetStripKind() != 2; ++i)
+        QTest::mouseClick(bar->GetStripButton(), Qt::LeftButton);
+    ASSERT_EQ(bar->GetStripKind(), 2);
+    ASSERT_TRUE(WaitUntil([&] { return bar->GetWizardButton()->isVisible(); }));
+    CToolBarBase* strip = bar->GetStrip(2);
+    ASSERT_TRUE(strip);
+
+    const auto pick = [](CUserListWizardBase& wizard, const QString& name) {
+        wizard.Offered()->clearSelection();
+        for (QTreeWidgetItem* item : wizard.Offered()->findItems(name, Qt::MatchExactly))
+            item->setSelected(true);
+        wizard.Button(user_tool_wizard::IDC_ADD)->click();
+    };
+    const auto answerWizard = [&](ModalAnswers& answers, const std::function<void(CUserListWizardBase&)>& user) {
+        bool done = false;
+        answers.special = [&done, user](QWidget* modal) {
+            auto* wizard = dynamic_cast<CUserToolWizardDlg*>(modal);
+            if (!wizard)
+                return false;
+            QTimer::singleShot(0, [wizard, user, &done] {
+                user(*wizard);
+                done = true;
+            });
+            return true;
+        };
+        QTest::mouseClick(bar->GetWizardButton(), Qt::LeftButton);
+        EXPECT_TRUE(WaitUntil([&] { return done; })) << "the wizard did not open: " << answers.seen.join(u',').toStdString();
+        answers.special = nullptr;
+    };
+    const QString file = ResolvePath(s.chart->GetPathChtUser() + QStringLiteral("UserToolLists.utl"));
+    const auto saved = [&] {
+        QStringList ids;
+        const int count = GetPrivateProfileInt(QStringLiteral("UserTool"), QStringLiteral("Count"), -1, file);
+        for (int i = 0; i < count; ++i)
+            ids << QString::number(GetPrivateProfileInt(QStringLiteral("UserTool"), QStringLiteral("Index%1").arg(i), -1, file));
+        return ids.join(u',');
+    };
+    {
+        ModalAnswers answers;
+        answerWizard(answers, [&](CUserListWizardBase& wizard) {
+            wizard.Button(user_tool_wizard::IDC_REMOVE_ALL)->click();
+            for (QRadioButton* radio : wizard.findChildren<QRadioButton*>())
+                if (radio->text() == QStringLiteral("기능"))
+                    radio->click();
+            pick(wizard, QStringLiteral("환경설정"));
+            for (QRadioButton* radio : wizard.findChildren<QRadioButton*>())
+                if (radio->text() == QStringLiteral("추세선"))
+                    radio->click();
+            pick(wizard, QStringLiteral("직선추세선"));
+            wizard.Button(user_tool_wizard::IDC_OK)->click();
+        });
+    }
+    EXPECT_EQ(saved(), QStringLiteral("101,4"));
+    EXPECT_TRUE(WaitUntil([&] { return strip->GetBtnListSize() == 2; })) << strip->GetBtnListSize();
+    QStringList tips;
+    for (QPushButton* button : strip->GetButtons())
+        tips << button->toolTip();
+    EXPECT_EQ(tips, (QStringList{QStringLiteral("환경설정"), QStringLiteral("직선추세선")}));
+
+    {
+        ModalAnswers answers;
+        answerWizard(answers, [](CUserListWizardBase& wizard) {
+            wizard.Button(user_tool_wizard::IDC_REMOVE_ALL)->click();
+            wizard.Button(user_tool_wizard::IDC_CLOSE)->click();
+        });
+    }
+    // The wizard's loop has ended: a save would have been written by now.
+    EXPECT_EQ(saved(), QStringLiteral("101,4"));
+    EXPECT_EQ(strip->GetBtnListSize(), 2);
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 // opened from the menu against the double, the chart gets a MACD pane; its properties open
 // as the chart control opens them (the indicator frame over the frame's settings record),
 // the user changes the signal period and confirms, and the chart window, told by the frame,
-// puts the record into force.
+// puts the record into force. The compact chart's menu "지표추가" opens the indicator dialog:
+// a search typed in small letters finds MACD, Enter adds it in a pane of its own and the
+// dialog stays open for more.
 #include "ChartScreenSupport.h"
 #include "SampleRunSupport.h"
 
@@ -11,6 +13,7 @@
 #include "ChartDialogs/MiniIndicateFrameIds.h"
 #include "ChartDialogs/PropertyBASE.h"
 #include "ChartHost/MiniChartObjectDialogs.h"
+#include "MiniChartIndicaAdd.h"
 #include "ChartKernel/ChartPaths.h"
 #include "ChartKernel/DBSubINDICA.h"
 #include "ChartPaint/BasicBlock.h"
@@ -22,6 +25,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -119,6 +124,60 @@ TEST(MiniChart, IndicatorFrameApply)
     ASSERT_TRUE(macd) << "the chart lost its MACD";
     EXPECT_EQ(macd->m_signalPeriod, 12);
     EXPECT_EQ(s.pane->GetBlockCount(), blocks + 1);
+}
+
+
+// The user opens "지표추가" from the compact chart's menu, types "macd" in the search field
+// and presses Enter: the result list shows MACD, the chart gets MACD in a pane of its own,
+// and the dialog stays open (Enter and Escape do not close it).
+TEST(MiniChart, TheIndicatorDialogFromTheMenuAddsASearchedIndicator)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s, QStringLiteral("0503"), QStringLiteral("Compact Chart"));
+    if (HasFatalFailure())
+        return;
+    ASSERT_FALSE(FindMacd(*s.window->GetChartGlobalProperty(1, 1))) << "the sample's compact chart has a MACD already";
+    const int blocks = s.pane->GetBlockCount();
+    QStringList results;
+    int blocksWhileOpen = -1;
+    bool openAfterKeys = false;
+    QTimer look;
+    look.setInterval(20);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        if (auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            QAction* pick = nullptr;
+            for (QAction* action : popup->actions())
+                if (action->text() == QStringLiteral("지표추가"))
+                    pick = action;
+            if (pick)
+                popup->setActiveAction(pick);
+            QTest::keyClick(popup, pick ? Qt::Key_Return : Qt::Key_Escape);
+            return;
+        }
+        auto* dialog = dynamic_cast<CMiniChartIndicaAdd*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        look.stop();
+        QTest::keyClicks(dialog->SearchEdit(), QStringLiteral("macd"));
+        for (int row = 0; row < dialog->ResultList()->count(); ++row)
+            results << dialog->ResultList()->item(row)->text();
+        QTest::keyClick(dialog->SearchEdit(), Qt::Key_Return);
+        QTest::keyClick(dialog->SearchEdit(), Qt::Key_Escape);
+        blocksWhileOpen = s.pane->GetBlockCount();
+        openAfterKeys = dialog->isVisible();
+        // The close box.
+        dialog->close();
+    });
+    look.start();
+    const QPoint inside(s.widget->width() / 3, s.widget->height() / 3);
+    QTest::mousePress(s.widget, Qt::RightButton, Qt::NoModifier, inside);
+    QTest::mouseRelease(s.widget, Qt::RightButton, Qt::NoModifier, inside);
+    ASSERT_TRUE(WaitUntil([&] { return blocksWhileOpen >= 0; }, 10000)) << "no indicator dialog";
+    EXPECT_TRUE(results.contains(QStringLiteral("MACD"))) << results.join(u',').toStdString();
+    EXPECT_TRUE(openAfterKeys) << "Enter or Escape closed the dialog";
+    EXPECT_EQ(blocksWhileOpen, blocks + 1);
+    EXPECT_TRUE(FindMacd(*s.window->GetChartGlobalProperty(1, 1))) << "the chart's record holds no MACD";
 }
 
 } // namespace mini_chart_indicator_tests

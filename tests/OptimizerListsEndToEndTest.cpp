@@ -23,6 +23,7 @@
 #include "ChartWidgets/XTabCtrl.h"
 
 #include "platform/CodePage.h"
+#include "platform/MessageBox.h"
 #include "platform/Profile.h"
 
 #include <QComboBox>

@@ -79,6 +79,7 @@ TEST(SampleMenu, TheMenuAndTheShortKeyOpenTheQuoteScreen)
                                QStringLiteral("[0511] Sheet Chart"),
                                QStringLiteral("[0502] Special Chart"), QStringLiteral("[0503] Compact Chart"),
                                QStringLiteral("[0504] Chart Frames"), QStringLiteral("[0505] Futures Chart"),
+                               QStringLiteral("[0506] Compare Chart"),
                                QStringLiteral("[1403] Strategy Chart"),
                                QStringLiteral("[1404] Trade Alert Chart"), QStringLiteral("[1405] FX Order Chart")}));
         ExpectTheQuote(*frame, 1);

@@ -61,6 +61,7 @@ const SampleScreenRow kRows[] = {
     {"Market", "0503", "Compact Chart", {"420010 : Successfully processed"}, {}},
     {"Market", "0504", "Chart Frames", {"420010 : Successfully processed"}, {}},
     {"Market", "0505", "Futures Chart", {"420010 : Successfully processed"}, {}},
+    {"Market", "0506", "Compare Chart", {"420010 : Successfully processed"}, {}},
     {"Market", "1403", "Strategy Chart", {"420010 : Successfully processed"}, {}},
     {"Market", "1404", "Trade Alert Chart", {"420010 : Successfully processed"}, {}},
     {"Market", "1405", "FX Order Chart", {"420010 : Successfully processed"}, {}},

@@ -99,14 +99,14 @@ inline CBasicBlock* FramePane(ChartFrame* frame)
 
 template <class Interface> void CChartCtrlBase<Interface>::SetOrderAccount(int frameId, QString account)
 {
-    if (CBasicBlock* pane = chart_host::FramePane(GetChartManger(frameId)))
-        pane->SetOrderAccount(account);
+    if (ChartFrame* frame = GetChartManger(frameId); frame && frame->GetChartWnd())
+        frame->GetChartWnd()->SetOrderAccount(account);
 }
 
 template <class Interface> void CChartCtrlBase<Interface>::SetOrderPassword(int frameId, QString password)
 {
-    if (CBasicBlock* pane = chart_host::FramePane(GetChartManger(frameId)))
-        pane->SetOrderPassword(password);
+    if (ChartFrame* frame = GetChartManger(frameId); frame && frame->GetChartWnd())
+        frame->GetChartWnd()->SetOrderPassword(password);
 }
 
 template <class Interface> void CChartCtrlBase<Interface>::SetOrderPosition(int frameId, unsigned char position)

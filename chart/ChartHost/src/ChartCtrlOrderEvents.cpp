@@ -29,8 +29,8 @@ void CChartCtrl::DoOrderErrorEvent(int frameId, int code)
 
 void CChartCtrl::DoOrderAcceptEvent(int frameId, int code, QString key)
 {
-    if (CBasicBlock* pane = PaneOf(GetChartManger(frameId)))
-        pane->DoOrderAcceptEvent(code, key);
+    if (ChartFrameWindow* window = WindowOf(GetChartManger(frameId)))
+        window->DoOrderAcceptEvent(code, key);
 }
 
 void CChartCtrl::DoOrderDeleteEvent(int frameId, int mode)
@@ -50,8 +50,8 @@ int CChartCtrl::DoOrderAddEvent(QString code, tagOrderLinkInfo info)
     // Every frame that shows the item gets the order line; the answer is always 1.
     for (ChartFrame* frame : m_arChartManager) {
         ChartFrameWindow* window = WindowOf(frame);
-        if (window && window->GetBasicBlock() && window->GetBaseCode() == code)
-            window->GetBasicBlock()->DoOrderAddEvent(info);
+        if (window && window->GetBaseCode() == code)
+            window->DoOrderAddEvent(info);
     }
     return 1;
 }
@@ -60,8 +60,8 @@ void CChartCtrl::DoOrderAcceptReal(tagOrderLinkInfo info)
 {
     for (ChartFrame* frame : m_arChartManager) {
         ChartFrameWindow* window = WindowOf(frame);
-        if (window && window->GetBasicBlock() && window->GetBaseCode() == info.strItemCode)
-            window->GetBasicBlock()->DoOrderAcceptReal(info);
+        if (window && window->GetBaseCode() == info.strItemCode)
+            window->DoOrderAcceptReal(info);
     }
 }
 

@@ -12,6 +12,8 @@
 #include "ChartKernel/ChartMessages.h"
 #include "ChartKernel/PacketMemory.h"
 
+#include "ChartWidgets/TreeListMessages.h"
+
 #include "ResourceStore/MenuXP.h"
 
 #include "platform/DlgCtrlId.h"
@@ -31,6 +33,7 @@
 namespace {
 
 constexpr UINT kContinueMode = WM_USER + 1005;
+constexpr UINT kScrollRange = WM_USER + 1001;
 constexpr UINT kTextNotice = WM_USER + 1160;
 constexpr UINT kMarketMapApply = WM_USER + 1054;
 
@@ -81,6 +84,7 @@ CChartWnd::~CChartWnd()
     FreeDragImage();
     // Trend lines kept across a restart.
     SaveToolsOfItemLink();
+    KillCompareAutoRotate();
     m_pBasicBlock = nullptr;
     m_pBlockChain.reset();
     m_hWnd.Reset();
@@ -238,8 +242,13 @@ void CChartWnd::SetPeriodTypeValue(int type, int value)
 {
     if (type < 0 || type > 8)
         return;
-    m_nPeriodType = type;
-    m_arPeriodValue[type] = value;
+    // The frame's title repeats the type the request record has just set: the type before
+    // it stays the previous one, which the answer's drawing re-set compares against.
+    if (type != m_nPeriodType) {
+        m_nPrevPeriodType = m_nPeriodType;
+        m_nPeriodType = type;
+    }
+    SetDataPeriodValue(type, value);
 }
 
 int CChartWnd::GetPacketTotSize(int kind) const
@@ -289,8 +298,13 @@ LRESULT CChartWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_ERASEBKGND:
         return 0;
     case kContinueMode:
-        m_bContinueDraw = int(wParam);
-        return 1;
+        return OnAnalContinueMode(wParam);
+    case WM_CHART_HIDE_TRACE:
+        return OnTraceToolTipHide(wParam);
+    case kScrollRange:
+        return OnMsgScrollRange(wParam, lParam);
+    case WM_TREELIST_DROP:
+        return OnMsgIndicaAdd(wParam, lParam);
     case WM_CHART_PAYOFF_DLG_NOTIFY:
         m_pPayoffDlg = lParam;
         return 1;

@@ -87,6 +87,7 @@ public:
     int GetFrameFocus() const { return m_bFrameFocus; }
     void SetPeriodTypeValue(int type, int value) override;
     int GetPeriodType() const { return m_nPeriodType; }
+    int GetPrevPeriodType() const { return m_nPrevPeriodType; } // test seam
     int GetPeriodValue(int type) const { return type >= 0 && type < 9 ? m_arPeriodValue[type] : -1; }
     // While 1 a window of frame type 0 paints nothing.
     void HoldChartPaint(int hold) override { m_bHoldChartPaint = hold; }
@@ -1183,6 +1184,11 @@ public:
     // One view step per wheel message: right for a positive delta, else left; 1 when the
     // view moved.
     int DoMouseWheel(UINT flags, short delta, CPoint screenPoint);
+    // WM_MOUSEWHEEL: one view step (DoMouseWheel), then the default processing.
+    void OnMouseWheel(UINT flags, short delta, CPoint screenPoint);
+    // WM_RBUTTONDOWN: unless the host switched the right press off, the context menu for the
+    // chart's state at the point (OnContextMenuPress).
+    void OnRButtonDown(UINT flags, CPoint point);
     // The key table for a key-down message given directly: 1 when the window used the key.
     int PreTranslateKeyMessage(MSG* message);
     // ChartFrameWindow: the focused frame's key from the control.
@@ -1252,6 +1258,19 @@ public:
     // 4 re-check all data in view) with its value; 1.
     LRESULT OnChartZoomChange(int event, int value);
     void DoZoomChange(int kind, int count, int redraw) override;
+    // WM_CHART_SCROLL_RANGE: kind 4 with a start of 1 shows all data; any other kind sets
+    // the frame's scroll range (start or count in the low word, the view in the high word)
+    // and the period's user view count; 1.
+    LRESULT OnMsgScrollRange(WPARAM kind, LPARAM range);
+    // WM_CHART_TRACE_HIDE: the region and signal task pages ask (reason 6) for the trace,
+    // the tool tips and the cross-hair to go while the mouse is over them; 1.
+    LRESULT OnTraceToolTipHide(WPARAM reason);
+    // WM_CHART_CONTINUE_MODE: 1 lets a right click or Esc end continuous drawing at once,
+    // 0 offers it in a one-item popup; 1.
+    LRESULT OnAnalContinueMode(WPARAM value);
+    // An item of the indicator tree list dropped on this chart: the object it names is
+    // added (the drop point is not used); 1 when added, 0 for no record or a folder root.
+    LRESULT OnMsgIndicaAdd(WPARAM screenPoint, LPARAM node);
     // The mouse left the window while something followed it: all of that is hidden; 0.
     LRESULT OnMouseLeave();
     int IsMouseTracking() const { return m_bMouseTracking; }
@@ -1285,10 +1304,23 @@ public:
     int IsFormMenuItem(const QString& text) const;
     // 1 for the screens that offer no "현재차트저장".
     static int IsUnsaveTRNumber(int number);
+    // Orders from the chart (ChartWndOrders.cpp): plain hand-overs to the main pane.
+    void SetOrderAccount(const QString& account) override;
+    void SetOrderPassword(const QString& password) override;
+    void DoOrderAcceptEvent(int event, const QString& key) override;
+    void DoOrderAcceptReal(const tagOrderLinkInfo& info) override;
+    int DoOrderAddEvent(const tagOrderLinkInfo& info) override;
+    // The menus of a comparison frame (frame type 2; only over a comparison chart, else
+    // null) and of a graph frame (type 6; the market map's own), built for this press.
+    QMenu* ShowCompareFrameMenu(const QPoint& point);
+    QMenu* ShowGraphFrameMenu(const QPoint& point);
 
 private:
     CChartCtrl* OwnerChartCtrl() const;
     void EndContinuousDrawing();
+    // A right press ends continuous drawing (always the continuous straight line; the other
+    // tools while a right click ends it at once): true when it did, and no menu follows.
+    bool EndContinuousOnRightPress();
     BOOL RunCommand(UINT id);
     BOOL RunObjectCommand(UINT id);
     // FALSE only when the row refused (an item rotation that cannot start).
@@ -1311,6 +1343,8 @@ public:
     int CallNoticeLineDlg();
     // The owning control's window printed as a picture, landscape, with the print dialog.
     void PrintChart();
+    // The panes arranged 0 horizontally, 1 vertically, 2 tiled; redraw 1 shows it at once.
+    void ChangeBlockArrange(int type, int redraw);
     // The selected drawing's property dialog (command 32772).
     void CallDrawingProperty();
     // The selected strategy's own settings in the optimizer; the pane takes them on OK.

@@ -19,7 +19,6 @@
 #include "platform/Window.h"
 
 #include <QAction>
-#include <QCursor>
 #include <QMenu>
 
 namespace chart_host {
@@ -90,16 +89,6 @@ WndCommandRow FindWndCommand(UINT id)
 
 using chart_host::WndCommand;
 
-namespace {
-
-void NotYetAvailable(const char* what)
-{
-    // The command's target comes with its own concern; until then the command is logged.
-    qCInfo(lcChartHost) << "chart command not available yet:" << what;
-}
-
-} // namespace
-
 CChartCtrl* CChartWnd::OwnerChartCtrl() const
 {
     return m_eOwnerType == ChartFrameOwner::Chart ? dynamic_cast<CChartCtrl*>(m_pOwnerCtrl) : nullptr;
@@ -111,6 +100,7 @@ void CChartWnd::EndContinuousDrawing()
         m_pBlockChain->OnRbtnReleaseContinue();
     if (m_pBasicBlock) {
         m_pBasicBlock->InitANALToolDraw();
+        m_pBasicBlock->SetANALNewDraw(0);
         m_pBasicBlock->SetANALToolType(-1);
     }
 }
@@ -124,10 +114,9 @@ BOOL CChartWnd::OnCmdMsg(UINT id, int code)
     BOOL handled = FALSE;
     if (code == 0 && m_nFrameType != 6 && m_pBasicBlock)
         handled = RunCommand(id);
-    // Tool buttons select their drawing tool whatever came before.
+    // Tool buttons select their drawing tool whatever came before, as the tool bar does.
     if (id >= kCmdToolFirst && id <= kCmdToolLast) {
-        if (m_pBasicBlock)
-            m_pBasicBlock->SetANALToolType(int(id - kCmdToolFirst));
+        ChangeANALToolType(ENANALToolType(id - kCmdToolFirst), 1);
         handled = TRUE;
     }
     return handled;
@@ -245,6 +234,7 @@ BOOL CChartWnd::RunMainCommand(UINT id)
     using namespace chart_host;
     CChartCtrl* control = OwnerChartCtrl();
     const WndCommandRow row = FindWndCommand(id);
+    const QPoint centre = mapToGlobal(rect().center());
     switch (row.action) {
     case WndCommand::NormalPrice:
     case WndCommand::SpecialPrice:
@@ -253,8 +243,7 @@ BOOL CChartWnd::RunMainCommand(UINT id)
         RedrawChart();
         break;
     case WndCommand::Arrange:
-        m_pBasicBlock->ChangeBlockArrange(row.value);
-        RedrawChart();
+        ChangeBlockArrange(row.value, 1);
         break;
     case WndCommand::DataGrid:
         ChangeShowDataGridDlg(m_bShowDataGrid ? 0 : 1);
@@ -283,7 +272,8 @@ BOOL CChartWnd::RunMainCommand(UINT id)
         RunBasicChart();
         break;
     case WndCommand::DeleteAllTools:
-        m_pBasicBlock->SetANALToolType(2);
+        // The tool that deletes every drawing of the chart (and their files).
+        ChangeANALToolType(ENANALToolType(2), 1);
         break;
     case WndCommand::ToolTipMode:
         if (m_pBlockChain)
@@ -302,13 +292,14 @@ BOOL CChartWnd::RunMainCommand(UINT id)
     case WndCommand::Optimizer:
         RunOptimizeDlg();
         break;
-    // The data windows, replay, exports, imports and pictures of the chart window; the data
-    // windows open beside the pointer.
+    // The data windows, replay, exports, imports and pictures of the chart window. The value
+    // windows start at the window's centre; the trace is filled there and shows once the
+    // mouse moves over the chart, which it follows.
     case WndCommand::DataTrace:
-        ChangeShowDataTraceDlg(m_bShowDataTrace ? 0 : 1, QCursor::pos().x(), QCursor::pos().y(), 0);
+        ChangeShowDataTraceDlg(m_bShowDataTrace ? 0 : 1, centre.x(), centre.y(), 1);
         break;
     case WndCommand::DataWatch:
-        ChangeShowDataWatchDlg(m_bShowDataWatch ? 0 : 1, QCursor::pos().x(), QCursor::pos().y());
+        ChangeShowDataWatchDlg(m_bShowDataWatch ? 0 : 1, centre.x(), centre.y());
         break;
     case WndCommand::Replay:
         ChangeShowDataRepeatDlg(m_bShowDataRepeat ? 0 : 1);
@@ -352,6 +343,7 @@ BOOL CChartWnd::RunMainCommand(UINT id)
     case WndCommand::Print:
         PrintChart();
         break;
+    // Identifiers of the range without a row.
     case WndCommand::None:
         break;
     // The mini-chart indicator dialog over this chart.
@@ -363,9 +355,6 @@ BOOL CChartWnd::RunMainCommand(UINT id)
     case WndCommand::Config:
     case WndCommand::SaveChart:
         RunSettingsCommand(id);
-        break;
-    default:
-        NotYetAvailable(qPrintable(QString::number(id)));
         break;
     }
     if (id == kCmdCurrency)
@@ -403,4 +392,13 @@ void CChartWnd::RunBasicChart()
     if (!notice.IsCheckOpenTodayOnce(QString()) && notice.DoModal() == IDCANCEL)
         return;
     InitChartProperty(0, m_strItemCode, m_strMarketCode, 0);
+}
+
+void CChartWnd::ChangeBlockArrange(int type, int redraw)
+{
+    if (!m_pBasicBlock)
+        return;
+    m_pBasicBlock->ChangeBlockArrange(type);
+    if (redraw == 1)
+        RedrawChart();
 }

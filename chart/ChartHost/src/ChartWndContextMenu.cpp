@@ -5,6 +5,7 @@
 #include "ConcernIndicaRegistry.h"
 
 #include "ChartManager.h"
+#include "ChartScreenPoint.h"
 #include "ChartWnd.h"
 
 #include "ChartHost/ChartCtrl.h"
@@ -82,6 +83,33 @@ constexpr MenuEntry kChartSmallMenu[] = {
 constexpr MenuEntry kMiniMenu[] = {
     {32899, "기본차트"}, {32826, "지표추가"}, {32902, "환경설정"}, {32904, "수치조회창"},
 };
+
+// A comparison chart's frame (frame type 2).
+constexpr MenuEntry kCompareFrameMenu[] = {
+    {32898, "상단바보기"}, {0, ""}, {32902, "환경설정"}, {0, ""}, {32905, "수치조회창"}, {32915, "차트인쇄"}, {0, ""},
+    {-1, "이미지저장"}, {32924, "클립보드"}, {32925, "파일저장"}, {-2, ""},
+    {-1, "데이터저장"}, {32918, "Excel"}, {32917, "Text"}, {32916, "클립보드"}, {32919, "Html"}, {-2, ""}, {0, ""},
+    {32824, "자동전환"},
+};
+
+// A graph frame (frame type 6), and one showing a market map.
+constexpr MenuEntry kGraphFrameMenu[] = {
+    {32905, "수치조회창"}, {32915, "차트인쇄"}, {0, ""},
+    {-1, "이미지저장"}, {32924, "클립보드"}, {32925, "파일저장"}, {-2, ""},
+    {-1, "데이터저장"}, {32918, "Excel"}, {32917, "Text"}, {32916, "클립보드"}, {32919, "Html"}, {-2, ""}, {0, ""},
+    {32902, "환경설정"},
+};
+
+constexpr MenuEntry kMarketMapFrameMenu[] = {
+    {32902, "환경설정"}, {32915, "차트인쇄"}, {0, ""},
+    {-1, "데이터저장"}, {32918, "엑셀"}, {32917, "텍스트"}, {32916, "클립보드"}, {32919, "Html"}, {-2, ""},
+    {-1, "이미지저장"}, {32924, "클립보드"}, {32925, "파일저장"}, {-2, ""}, {0, ""},
+    {-1, "화면연결"}, {32847, "현재가"}, {32848, "종합차트"}, {-2, ""},
+};
+
+constexpr int kCompareFramePriceKind = 3;
+constexpr int kGraphFrameMarketMapKind = 42;
+constexpr int kRightPressStraightTool = 55;
 
 template <std::size_t N> void FillMenu(QMenu* menu, const MenuEntry (&entries)[N])
 {
@@ -287,6 +315,16 @@ QMenu* CChartWnd::PrepareGeneralMenu()
                 && !(control && control->IsForm_NeedSaveLoad()))
                 menu->addAction(QStringLiteral("현재차트저장"))->setData(32840);
         }
+        // The reactions the host switched off take their items; then the host's removals.
+        if (!menu->isEmpty()) {
+            if (IsEventDisabled(18))
+                RemoveAction(menu, FindText(menu, QStringLiteral("기본차트")));
+            if (IsEventDisabled(19))
+                RemoveAction(menu, FindText(menu, QStringLiteral("현재차트저장")));
+            if (IsEventDisabled(kObjectMenuPropertyEvent))
+                for (const char* text : {"환경설정", "속성설정", "지표설정"})
+                    RemoveAction(menu, FindText(menu, QString::fromUtf8(text)));
+        }
         for (const QString& text : m_arFormMenuDel)
             RemoveAction(menu, FindText(menu, text));
     }
@@ -303,6 +341,15 @@ QMenu* CChartWnd::PrepareGeneralMenu()
     check(32833, m_pBasicBlock->GetCurrencyScaleType() == 1);
     for (int i = 0; i < 3; ++i)
         check(32812 + i, m_pBasicBlock->GetBlockArrange() == i);
+    // The tool-tip modes "해제", "텍스트", "상세조회", "돋보기": the one in force.
+    for (int i = 0; i < 4; ++i)
+        check(32906 + i, m_pBasicBlock->GetToolTipEx() == i);
+    // The special price kinds, when the host put their popup in: the kind in force.
+    if (FindText(menu, QStringLiteral("분석차트중첩"))) {
+        const int kind = int(m_pBasicBlock->GetCalcPriceKind());
+        for (int id = 32799; id <= 32805; ++id)
+            check(id, kind == -1 ? id == 32799 : kind >= 10 && id == 32790 + kind);
+    }
     // The host adds its screen links (and whatever else it likes) to the menu.
     if (control && control->IsLinkFormMenu() == 1)
         SendHostEvent(CHART_HOST_CONTEXT_MENU, reinterpret_cast<LPARAM>(menu));
@@ -348,7 +395,12 @@ void CChartWnd::FillObjectMenu(QMenu& menu)
 
 QMenu* CChartWnd::OnContextMenuPress(const QPoint& point, int exec)
 {
+    using namespace chart_host;
     if (!m_pBasicBlock || m_bChartDesignMode)
+        return nullptr;
+    // Outside every pane there is nothing to offer.
+    const QRect region = m_pBasicBlock->GetBasicBlockRegion().ToQRect();
+    if (region.isEmpty() || !region.contains(point))
         return nullptr;
     // Screen 5122 shows the control's own three-item menu.
     if (m_strChtTRNumber.toInt() == 5122) {
@@ -357,10 +409,32 @@ QMenu* CChartWnd::OnContextMenuPress(const QPoint& point, int exec)
         return nullptr;
     }
     m_ptRButton = point;
+    if (!m_bFrameFocus) {
+        // A press and a release tell the control to focus this frame first.
+        const LPARAM screen = PackScreenPoint(mapToGlobal(point));
+        SendToControl(WM_CHART_USER_LBUTTONDOWN, MK_RBUTTON, screen);
+        SendToControl(WM_CHART_USER_LBUTTONUP, MK_RBUTTON, screen);
+    }
+    if (m_pBlockChain)
+        m_pBlockChain->SetHideToolTipWnd();
+    if (EndContinuousOnRightPress())
+        return nullptr;
     m_bRBtnANALSelected = m_pBasicBlock->IsANALSelected() && m_pBasicBlock->GetANALSelectedType() != 69 ? 1 : 0;
     m_nSelObjKind = int(m_pBasicBlock->GetObjectSelectedKind());
+    const CChartCtrl* control = OwnerChartCtrl();
+    const bool symbolDlg = control && control->IsShowSymbolDlg() == 1;
     QMenu* menu = nullptr;
-    if (m_bRBtnANALSelected || (m_nSelObjKind != -1 && m_nSelObjKind != 0)) {
+    if (m_nFrameType == 2) {
+        menu = ShowCompareFrameMenu(point);
+    } else if (m_nFrameType == 6) {
+        menu = ShowGraphFrameMenu(point);
+    } else if (!symbolDlg && m_pBasicBlock->IsANALContinue() && m_pBasicBlock->GetANALToolType() >= 0
+               && !m_bContinueDraw) {
+        // Continuous drawing waits for the user to end it.
+        m_menuObject = std::make_unique<QMenu>();
+        m_menuObject->addAction(QStringLiteral("연속그리기해제"))->setData(int(kCmdDelete));
+        menu = m_menuObject.get();
+    } else if ((m_bRBtnANALSelected && !symbolDlg) || (m_nSelObjKind != -1 && m_nSelObjKind != 0)) {
         m_menuObject = std::make_unique<QMenu>();
         FillObjectMenu(*m_menuObject);
         menu = m_menuObject.get();
@@ -372,5 +446,59 @@ QMenu* CChartWnd::OnContextMenuPress(const QPoint& point, int exec)
         if (QAction* picked = menu->exec(mapToGlobal(point)); picked && !picked->menu())
             OnCmdMsg(UINT(picked->data().toInt()), 0);
     }
+    QWidget::setFocus(Qt::PopupFocusReason);
+    return menu;
+}
+
+bool CChartWnd::EndContinuousOnRightPress()
+{
+    CBasicBlock& pane = *m_pBasicBlock;
+    if (!pane.IsANALContinue())
+        return false;
+    const int tool = pane.GetANALToolType();
+    // The continuous straight line ends with a right click whatever the setting.
+    const bool straight = tool == kRightPressStraightTool;
+    if (!straight && (m_bContinueDraw != 1 || tool < 0))
+        return false;
+    // With several frames the control ends the drawing in all of them on code 11.
+    if (straight || m_nFrameCount <= 1)
+        EndContinuousDrawing();
+    SendToControl(WM_CHART_CTRL_EVENT, 11, 1);
+    if (!straight)
+        RedrawChart();
+    return true;
+}
+
+QMenu* CChartWnd::ShowCompareFrameMenu(const QPoint&)
+{
+    // Only a comparison chart has this frame's menu.
+    if (int(m_pBasicBlock->GetPriceKind()) != kCompareFramePriceKind)
+        return nullptr;
+    m_menuObject = std::make_unique<QMenu>();
+    FillMenu(m_menuObject.get(), kCompareFrameMenu);
+    QMenu* menu = m_menuObject.get();
+    const auto check = [menu](int id, bool on) {
+        if (QAction* item = chart_host::FindMenuCommand(menu, id)) {
+            item->setCheckable(true);
+            item->setChecked(on);
+        }
+    };
+    if (const CChartCtrl* control = OwnerChartCtrl())
+        check(32898, const_cast<CChartCtrl*>(control)->IsShowCompareTopBar() == 1);
+    check(32824, m_bBlink == 1);
+    check(32905, m_bShowDataWatch == 1);
+    return menu;
+}
+
+QMenu* CChartWnd::ShowGraphFrameMenu(const QPoint&)
+{
+    m_menuObject = std::make_unique<QMenu>();
+    if (int(m_pBasicBlock->GetPriceKind()) == kGraphFrameMarketMapKind)
+        FillMenu(m_menuObject.get(), kMarketMapFrameMenu);
+    else
+        FillMenu(m_menuObject.get(), kGraphFrameMenu);
+    QMenu* menu = m_menuObject.get();
+    if (IsEventDisabled(kObjectMenuPropertyEvent))
+        RemoveAction(menu, FindText(menu, QStringLiteral("환경설정")));
     return menu;
 }

@@ -11,6 +11,7 @@
 #include "ChartScrollBar.h"
 #include "ChartScreenPoint.h"
 
+#include "ChartHost/ChartCtrl.h"
 #include "ChartHost/ChartHostTypes.h"
 #include "ChartPaint/BasicBlock.h"
 #include "ChartPaint/PaneRecords.h"
@@ -128,8 +129,11 @@ void CChartWnd::OnLButtonDblClk(UINT flags, CPoint point)
         return;
     const bool orderLineSelected =
         m_pBasicBlock->IsANALSelected() && m_pBasicBlock->GetANALSelectedType() == ANAL_TOOL_ORDER_LINE;
-    if (m_nFXOrderChart == 1 && !orderLineSelected) {
-        // An order chart places an order signal unless the user switched it off.
+    const CChartCtrl* control = OwnerChartCtrl();
+    const bool orderMode = control && control->IsOrderStatus() == 1;
+    if (m_nFXOrderChart == 1 && orderMode && !orderLineSelected) {
+        // An order chart in order mode places an order signal unless the user switched it
+        // off; out of order mode a double click never makes an order.
         if (GetPrivateProfileInt(QStringLiteral("ORDER"), QStringLiteral("LBtnDBClk"), 1, MainPropertyPath()) == 1) {
             const int position = m_pBasicBlock->GetOrderPosition();
             const int side = position == 0 ? 1 : position == 1 ? 2 : -1;
@@ -139,6 +143,13 @@ void CChartWnd::OnLButtonDblClk(UINT flags, CPoint point)
     }
     if (m_pBlockChain->OnLButtonDblClk(flags, point) != 1)
         return;
+    // The hit object's dialog or link takes over: a tip waiting for its bar's detail, or one
+    // shown, would stand over it.
+    if (IsReRequestPending() || m_bShowDataToolTip) {
+        StopReRequestTimer();
+        m_nSelBarIndex = -1;
+        ChangeShowDataToolTipDlg(0);
+    }
     m_nSelObjKind = m_pBasicBlock->GetObjectSelectedKind();
     m_nSelObjYScale = m_pBasicBlock->GetObjectSelectedYScale();
     if (m_nSelObjYScale == kNewsScale) {
@@ -270,11 +281,17 @@ void CChartWnd::mousePressEvent(QMouseEvent* event)
     const UINT flags = MouseKeyState(event);
     if (event->button() == Qt::LeftButton)
         OnLButtonDown(flags, point);
-    else if (event->button() == Qt::RightButton && !IsEventDisabled(1)) {
-        m_pBlockChain->OnRButtonDown(flags, point);
-        // The context menu for the chart's state at this press.
-        OnContextMenuPress(event->position().toPoint(), 1);
-    }
+    else if (event->button() == Qt::RightButton)
+        OnRButtonDown(flags, point);
+}
+
+void CChartWnd::OnRButtonDown(UINT flags, CPoint point)
+{
+    if (IsEventDisabled(1) || !m_pBlockChain)
+        return;
+    m_pBlockChain->OnRButtonDown(flags, point);
+    // The context menu for the chart's state at this press.
+    OnContextMenuPress(QPoint(point.x, point.y), 1);
 }
 
 void CChartWnd::mouseMoveEvent(QMouseEvent* event)
@@ -300,8 +317,13 @@ void CChartWnd::mouseDoubleClickEvent(QMouseEvent* event)
 void CChartWnd::wheelEvent(QWheelEvent* event)
 {
     const QPoint global = event->globalPosition().toPoint();
-    DoMouseWheel(MouseKeyState(event), short(event->angleDelta().y()), CPoint(global.x(), global.y()));
+    OnMouseWheel(MouseKeyState(event), short(event->angleDelta().y()), CPoint(global.x(), global.y()));
     event->accept();
+}
+
+void CChartWnd::OnMouseWheel(UINT flags, short delta, CPoint screenPoint)
+{
+    DoMouseWheel(flags, delta, screenPoint);
 }
 
 void CChartWnd::keyPressEvent(QKeyEvent* event)

@@ -168,10 +168,9 @@ bool CChartWnd::DeleteDraggedOut()
     }
     const bool drawing = m_pBasicBlock->IsANALSelected() != 0;
     m_pBlockChain->TranslateKeyMessage(int(VK_DELETE));
-    if (drawing && m_pBasicBlock->GetANALToolCount() <= 0) {
-        // The item's saved drawings go with the last one; their file belongs to the saved
-        // drawing sets.
-        qCInfo(lcChartHost) << "the last drawing of" << m_strItemCode << "was removed; its drawing file stays";
-    }
+    // The last drawing dragged out takes the item's trend-line file of the period with it,
+    // as the Delete key does: otherwise the drawing comes back wherever the file is read.
+    if (drawing && m_pBasicBlock->GetANALToolCount() <= 0)
+        DeletePeriodTrendLineFile();
     return true;
 }

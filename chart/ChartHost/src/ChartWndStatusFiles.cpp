@@ -10,6 +10,7 @@
 #include "ChartWndCtrlNotices.h"
 
 #include "ChartHost/ChartCtrl.h"
+
 #include "ChartPaint/BasicBlock.h"
 #include "ChartPaint/PaneBuilds.h"
 
@@ -25,6 +26,7 @@
 #include <QFile>
 
 using namespace chart_status;
+using chart_notices::kCompareChart;
 
 namespace {
 
@@ -184,9 +186,6 @@ void CChartWnd::LoadChartStatus(int bReRequest, int bUseDefaults, int bLastOnly,
     m_nToolOption = RecordToolOption(p);
     if (m_nLastViewSize >= 0 && m_pBasicBlock)
         m_pBasicBlock->SetPacketViewSize(m_nLastViewSize);
-    // The window and its panes take the setting's period (a period outside the tables is
-    // refused there).
-    ChangeDesignSampleData(period, 0);
     for (int i = 0; i < PERIOD_COUNT; ++i) {
         m_arPeriodValue[i] = p.m_data.m_periodValues[size_t(i)];
         if (m_pBasicBlock)
@@ -213,6 +212,9 @@ void CChartWnd::LoadChartStatus(int bReRequest, int bUseDefaults, int bLastOnly,
         if (scrollQuote == 1 && m_pBasicBlock->IsExistScrollQuote() != scrollQuote && m_pParentMger)
             m_pParentMger->ChangeShowQuoteWnd(0);
     }
+    // The window and its panes take the setting's period once the panes are built (a period
+    // outside the tables is refused there).
+    ChangeDesignSampleData(period, 0);
     if (m_bShowDataTrace == 1)
         CreateDataTraceDlg();
     if (m_bWorkspacePropMode) {

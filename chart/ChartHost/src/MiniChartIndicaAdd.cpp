@@ -119,10 +119,7 @@ void CMiniChartIndicaAdd::OnChangeSearchEdit()
         return;
     }
     m_nCurResult = -1;
-    for (const QString& name : Catalog().Search(text)) {
-        auto* row = new QListWidgetItem(name, m_pResults);
-        row->setData(Qt::UserRole, kMiniResultData);
-    }
+    SearchIndica(text);
     if (!m_bResultShown) {
         m_bResultShown = 1;
         m_pResults->show();
@@ -131,6 +128,14 @@ void CMiniChartIndicaAdd::OnChangeSearchEdit()
     if (m_pResults->count() > 0) {
         m_nCurResult = 0;
         m_pResults->setCurrentRow(0);
+    }
+}
+
+void CMiniChartIndicaAdd::SearchIndica(const QString& text)
+{
+    for (const QString& name : Catalog().Search(text)) {
+        auto* row = new QListWidgetItem(name, m_pResults);
+        row->setData(Qt::UserRole, kMiniResultData);
     }
 }
 

@@ -36,6 +36,9 @@ public:
     BOOL OnInitDialog() override;
 
     void OnChangeSearchEdit();
+    // The indicators whose names hold the text (letter case ignored, blanks kept) as result
+    // rows, sorted.
+    void SearchIndica(const QString& text);
     // The selected result added; nothing without a selected row or with a negative type.
     void OnApplyIndica();
     // An indicator item of the tree added (a folder adds nothing).

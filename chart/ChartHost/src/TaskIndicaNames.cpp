@@ -11,6 +11,7 @@
 #include "ChartKernel/MarketCodes.h"
 
 #include "platform/Paths.h"
+#include "platform/Profile.h"
 #include "platform/Window.h"
 
 #include <QAction>
@@ -81,6 +82,12 @@ bool IsSkipped(const QString& name, const IndicaNamesOptions& options)
 
 QList<IndicaNamesFolder> FileIndicaNames(const QList<ItemLibraryEntry>& system, const IndicaNamesOptions& options)
 {
+    return FileIndicaNames(system, options, int(system.size()));
+}
+
+QList<IndicaNamesFolder> FileIndicaNames(const QList<ItemLibraryEntry>& system, const IndicaNamesOptions& options,
+                                         int count)
+{
     QList<IndicaNamesFolder> shown;
     int slotOf[kTaskFolderCount];
     for (int i = 0; i < kTaskFolderCount; ++i) {
@@ -90,7 +97,7 @@ QList<IndicaNamesFolder> FileIndicaNames(const QList<ItemLibraryEntry>& system, 
             shown.append({i, QString::fromUtf16(kTaskFolders[i].text), {}});
         }
     }
-    if (system.isEmpty())
+    if (count <= 0)
         return shown;
     // A shown folder's slot for a scale number; -1 when the number's folder is none or hidden.
     const auto slotFor = [&](int category) {
@@ -160,9 +167,14 @@ void CTaskIndicaNames::InitTaskPage(bool bFirst)
     if (bFirst)
         m_pTree->setFrameShape(QFrame::StyledPanel);
     const IndicaNamesOptions options{m_nFXOrderChart, m_bIndustryCate, m_bDeriveCate, TRNumber()};
-    const QList<ItemLibraryEntry> system = CItemLibrary(m_strSysPath, m_strUserPath).ReadSystem(OBJECT_KIND_INDICATOR);
+    const CItemLibrary library(m_strSysPath, m_strUserPath);
+    const QList<ItemLibraryEntry> system = library.ReadSystem(OBJECT_KIND_INDICATOR);
+    // The list's own count decides whether more than the folders is shown (its first name
+    // may be empty).
+    const int count = CProfileFileReader(library.LibraryFile(OBJECT_KIND_INDICATOR, 0))
+                          .GetInt(QStringLiteral("System"), QStringLiteral("Count"), 0);
     QList<QTreeWidgetItem*> folders;
-    for (const IndicaNamesFolder& folder : FileIndicaNames(system, options)) {
+    for (const IndicaNamesFolder& folder : FileIndicaNames(system, options, count)) {
         QTreeWidgetItem* item = task_page::AddFolder(m_pTree, folder.text);
         if (folder.index == kFavourites)
             m_hFavoriteRoot = item;
@@ -170,7 +182,7 @@ void CTaskIndicaNames::InitTaskPage(bool bFirst)
             task_page::AddEntry(item, entry.name, entry.number);
         folders.append(item);
     }
-    if (system.isEmpty())
+    if (count <= 0)
         return;
     const QString file = QString::fromUtf16(concern_registry::kFileName);
     const QStringList shared = concern_registry::ReadEntries(GetPath_Local(m_strUserPath, QString()) + file);
@@ -248,7 +260,7 @@ QMenu* CTaskIndicaNames::MakeItemMenu(QTreeWidgetItem* item)
     const auto add = [menu, this](const QString& text, int id) {
         QAction* action = menu->addAction(text);
         action->setData(id);
-        QObject::connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
+        QObject::connect(action, &QAction::triggered, this, [this, id] { OnCmdMsg(id); });
     };
     if (folder == m_hFavoriteRoot) {
         add(QStringLiteral("즐겨찾기에서 삭제"), kCmdRemoveFavourite);
@@ -267,7 +279,7 @@ void CTaskIndicaNames::OnRClickItem(QTreeWidgetItem* item, const QPoint& globalP
     }
 }
 
-bool CTaskIndicaNames::OnCommand(int id)
+bool CTaskIndicaNames::OnCmdMsg(int id)
 {
     switch (id) {
     case kCmdAddFavourite:

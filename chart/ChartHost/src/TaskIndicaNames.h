@@ -41,6 +41,10 @@ struct IndicaNamesFolder {
 // entries (no favourites, unsorted); only the folders for an empty list.
 KAVRA_EXPORT QList<IndicaNamesFolder> FileIndicaNames(const QList<ItemLibraryEntry>& system,
                                                       const IndicaNamesOptions& options);
+// The same for a list whose "Count" is given: a list that counts entries but whose first
+// name is empty still gets the fixed entries; a count of 0 or less gives the folders only.
+KAVRA_EXPORT QList<IndicaNamesFolder> FileIndicaNames(const QList<ItemLibraryEntry>& system,
+                                                      const IndicaNamesOptions& options, int count);
 
 // The folders of the page an indicator's scale text files it under (its scale numbers'
 // folders, none for a number no folder takes), as the page files it: the search list leaves
@@ -86,7 +90,7 @@ public:
     // for a folder or a comparison entry. The entry becomes the menu target.
     QMenu* MakeItemMenu(QTreeWidgetItem* item);
     // A favourites command on the menu target; false when it is none of them or has no target.
-    bool OnCommand(int id);
+    bool OnCmdMsg(int id);
 
 protected:
     void OnClickItem(QTreeWidgetItem* item) override;

@@ -10,6 +10,7 @@
 #include "ChartKernel/DBSubFILL.h"
 #include "ChartKernel/DBSubINDICA.h"
 
+#include "platform/MessageBox.h"
 #include "platform/Paths.h"
 
 #include <QFile>
@@ -26,7 +27,7 @@ constexpr UserFolderRow kUserFolders[] = {
     {u"패턴", OBJECT_KIND_PATTERN},   {u"구간", OBJECT_KIND_REGION},   {u"채움", OBJECT_KIND_FILL},
 };
 
-template <class Record> int StoredType(const QString& path, const QString& name)
+template <class Record> int StoredType(const QString& path, const QString& name, bool reportDamage)
 {
     if (path.isEmpty() || !QFile::exists(ResolvePath(path)))
         return -1;
@@ -35,9 +36,12 @@ template <class Record> int StoredType(const QString& path, const QString& name)
         return Record().m_category;
     probe.close();
     Record record;
-    if (LoadItemRecord(path, record) != ItemFileStatus::Ok) {
-        // A damaged file is left out of the chart's choice, not thrown out of the page.
+    if (const ItemFileStatus status = LoadItemRecord(path, record); status != ItemFileStatus::Ok) {
+        // A damaged file is left out of the chart's choice, not thrown out of the page; the
+        // user hears of a damaged indicator (the one a chart cannot do without its type).
         qCWarning(lcChartHost).noquote() << "damaged user item file skipped:" << name << path;
+        if (reportDamage)
+            AfxMessageBox(ItemFileMessage(status), MB_OK);
         return -1;
     }
     return record.m_category;
@@ -49,9 +53,9 @@ int ReadUserItemType(const QString& sysPath, const QString& userPath, int kind, 
 {
     const QString path = CItemLibrary(sysPath, userPath).ItemFile(kind, name, 1);
     if (kind == OBJECT_KIND_INDICATOR)
-        return StoredType<CDBSubINDICA>(path, name);
+        return StoredType<CDBSubINDICA>(path, name, true);
     if (kind == OBJECT_KIND_FILL)
-        return StoredType<CDBSubFILL>(path, name);
+        return StoredType<CDBSubFILL>(path, name, false);
     return -1;
 }
 
@@ -66,7 +70,7 @@ QList<UserPageFolder> ReadUserPage(const QString& sysPath, const QString& userPa
             continue;
         UserPageFolder folder{QString::fromUtf16(row.text), row.kind, {}};
         for (const ItemLibraryEntry& entry : library.ReadUser(row.kind))
-            folder.entries.append({entry.name, ReadUserItemType(sysPath, userPath, row.kind, entry.name)});
+            folder.entries.append({entry.name, -1});
         std::stable_sort(folder.entries.begin(), folder.entries.end(), [](const UserPageEntry& a, const UserPageEntry& b) {
             return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
         });
@@ -89,8 +93,13 @@ void CTaskIndicaUser::InitTaskPage(bool bFirst)
         m_pTree->setFrameShape(QFrame::StyledPanel);
     for (const UserPageFolder& folder : ReadUserPage(m_strSysPath, m_strUserPath, TRNumber())) {
         QTreeWidgetItem* item = task_page::AddFolder(m_pTree, folder.text, folder.kind);
-        for (const UserPageEntry& entry : folder.entries)
-            task_page::AddEntry(item, entry.name, entry.number);
+        for (const UserPageEntry& entry : folder.entries) {
+            // Indicators and fills carry the type of their definition file; the rest -1.
+            const int number = folder.kind == OBJECT_KIND_INDICATOR ? ReadIndicaType(entry.name)
+                               : folder.kind == OBJECT_KIND_FILL    ? ReadFillType(entry.name)
+                                                                    : entry.number;
+            task_page::AddEntry(item, entry.name, number);
+        }
     }
 }
 

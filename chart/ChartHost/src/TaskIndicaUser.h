@@ -15,7 +15,7 @@ class QTreeWidgetItem;
 
 struct UserPageEntry {
     QString name;
-    int number = -1;
+    int number = -1; // the page reads the types of indicators and fills as it fills
 };
 struct UserPageFolder {
     QString text;
@@ -24,7 +24,8 @@ struct UserPageFolder {
 };
 
 // The item file's class code of a user indicator (".ind") or fill (".fll"): -1 without the
-// file, 4 when it cannot be opened, -1 (logged) when it is damaged.
+// file, 4 when it cannot be opened, -1 when it is damaged (a damaged indicator is also told
+// to the user in a message box).
 KAVRA_EXPORT int ReadUserItemType(const QString& sysPath, const QString& userPath, int kind, const QString& name);
 // The folders the page shows for a screen and their entries.
 KAVRA_EXPORT QList<UserPageFolder> ReadUserPage(const QString& sysPath, const QString& userPath, int trNumber);

@@ -16,6 +16,8 @@
 #include <QListWidget>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 namespace filters = task_page_filters;
 
 namespace {
@@ -138,20 +140,41 @@ bool CTaskSubAnalyTree::eventFilter(QObject* watched, QEvent* event)
 
 void CTaskSubAnalySignal::FillTree()
 {
-    QList<QTreeWidgetItem*> signalFolders, patternFolders;
+    AddSignalTree();
+    AddPatternTree();
+}
+
+void CTaskSubAnalySignal::AddSignalTree()
+{
+    QList<QTreeWidgetItem*> folders;
     for (const char16_t* name : kSignalFolders)
-        signalFolders.append(task_page::AddFolder(m_pTree, QString::fromUtf16(name), 0));
-    FileByScale(ReadKept(OBJECT_KIND_SIGNAL, true), signalFolders, OBJECT_KIND_SIGNAL);
+        folders.append(task_page::AddFolder(m_pTree, QString::fromUtf16(name), 0));
+    FileByScale(ReadKept(OBJECT_KIND_SIGNAL, true), folders, OBJECT_KIND_SIGNAL);
+}
+
+void CTaskSubAnalySignal::AddPatternTree()
+{
+    QList<QTreeWidgetItem*> folders;
     for (const char16_t* name : kPatternFolders)
-        patternFolders.append(task_page::AddFolder(m_pTree, QString::fromUtf16(name), 0));
-    FileByScale(ReadKept(OBJECT_KIND_PATTERN, false), patternFolders, OBJECT_KIND_PATTERN);
+        folders.append(task_page::AddFolder(m_pTree, QString::fromUtf16(name), 0));
+    FileByScale(ReadKept(OBJECT_KIND_PATTERN, false), folders, OBJECT_KIND_PATTERN);
 }
 
 void CTaskSubAnalyRegion::FillTree()
 {
+    AddRegionTree();
+    AddFillTree();
+}
+
+void CTaskSubAnalyRegion::AddRegionTree()
+{
     QTreeWidgetItem* regions = task_page::AddFolder(m_pTree, QStringLiteral("강세/약세구간"), 0);
     for (const auto& entry : ReadKept(OBJECT_KIND_REGION, true))
         task_page::AddEntry(regions, entry.first, OBJECT_KIND_REGION);
+}
+
+void CTaskSubAnalyRegion::AddFillTree()
+{
     QList<QTreeWidgetItem*> fills;
     for (const FillFolder& folder : kFillFolders)
         fills.append(task_page::AddFolder(m_pTree, QString::fromUtf16(folder.name), folder.number));
@@ -176,9 +199,16 @@ void CTaskSubAnalyOptimize::InitTaskPage()
     if (m_pList->count() > 0)
         return;
     const bool fx = m_nFXOrderChart == 0 || m_nFXOrderChart == 1;
+    int row = 0;
     for (const ItemLibraryEntry& entry : CItemLibrary(m_strSysPath, QString()).ReadSystem(OBJECT_KIND_STRATEGY))
         if (!fx || !filters::Contains(filters::kFxStrategies, entry.name))
-            m_pList->addItem(entry.name);
+            SetListItem(row++, entry.name);
+}
+
+void CTaskSubAnalyOptimize::SetListItem(int row, const QString& text)
+{
+    // The sorted list places the row by its text; the number only counts the rows inserted.
+    m_pList->insertItem(std::clamp(row, 0, m_pList->count()), text);
 }
 
 void CTaskSubAnalyOptimize::ReloadTaskPage()

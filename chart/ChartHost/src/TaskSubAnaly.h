@@ -54,7 +54,14 @@ public:
     explicit CTaskSubAnalySignal(QWidget* parent = nullptr);
 
 protected:
+    // Signals, then patterns.
     void FillTree() override;
+
+private:
+    // The two signal folders and the signals their scales file under them.
+    void AddSignalTree();
+    // The seven pattern folders after them and the patterns.
+    void AddPatternTree();
 };
 
 class KAVRA_EXPORT CTaskSubAnalyRegion : public CTaskSubAnalyTree {
@@ -64,7 +71,14 @@ public:
     explicit CTaskSubAnalyRegion(QWidget* parent = nullptr);
 
 protected:
+    // Regions, then fills.
     void FillTree() override;
+
+private:
+    // The folder of regions with every region kept.
+    void AddRegionTree();
+    // The three fill folders after it and the fills their scale numbers name.
+    void AddFillTree();
 };
 
 class KAVRA_EXPORT CTaskSubAnalyOptimize : public CTaskPage {
@@ -77,6 +91,8 @@ public:
     // Fills the list when it has no rows; the list keeps its rows sorted.
     void InitTaskPage();
     void ReloadTaskPage();
+    // Inserts a row with that text (the list sorts it into place).
+    void SetListItem(int row, const QString& text);
     QListWidget* List() const { return m_pList; }
 
 protected:

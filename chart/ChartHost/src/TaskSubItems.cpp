@@ -143,6 +143,12 @@ QString CTaskSubItemConcF::MakeGroupFileName(int group) const
     return m_strMainExePath + QStringLiteral("\\Sys\\") + name;
 }
 
+bool CTaskSubItemConcF::OpenGroupFile(int group) const
+{
+    QFile file(ResolvePath(MakeGroupFileName(group)));
+    return file.open(QIODevice::ReadOnly);
+}
+
 void CTaskSubItemConcF::InitTaskPage(bool bFirst)
 {
     if (m_pTree->topLevelItemCount() > 0)
@@ -150,12 +156,14 @@ void CTaskSubItemConcF::InitTaskPage(bool bFirst)
     if (bFirst)
         m_pTree->setFrameShape(QFrame::StyledPanel);
     for (int group = 0; group < kOverseasGroups; ++group) {
-        QFile file(ResolvePath(MakeGroupFileName(group)));
-        if (!file.open(QIODevice::ReadOnly))
+        if (!OpenGroupFile(group))
             continue;
         QTreeWidgetItem* root = AddGroup(QStringLiteral("%1").arg(group, 2, 10, QLatin1Char('0')), group);
-        // A group file is small: a few hundred records at most are read.
-        for (const chart_host::OverseasGroupItem& item : chart_host::ReadOverseasGroupItems(file.read(kOverseasFileBytes)))
+        // A group file is small: a few hundred records at most are read (none when the file
+        // went away since it opened).
+        QFile file(ResolvePath(MakeGroupFileName(group)));
+        const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.read(kOverseasFileBytes) : QByteArray();
+        for (const chart_host::OverseasGroupItem& item : chart_host::ReadOverseasGroupItems(bytes))
             AddItem(root, item.code, item.name);
     }
 }

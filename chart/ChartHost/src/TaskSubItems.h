@@ -85,6 +85,8 @@ public:
     // The group file: the folder two levels above the user path when it has it, else the
     // program's "Sys" folder.
     QString MakeGroupFileName(int group) const;
+    // Whether the group file of group opens for reading (it is closed again at once).
+    bool OpenGroupFile(int group) const;
 
 protected:
     int RequestMarket(Choice) const override { return 111; }

@@ -91,8 +91,12 @@ void CTaskSubFX::InitTaskPage()
 {
     if (m_pList->count() > 0)
         return;
-    m_pList->addItems(SplitFxItemList(m_strFXItemList));
+    int row = 0;
+    for (const QString& code : SplitFxItemList(m_strFXItemList))
+        SetListItem(row++, code);
 }
+
+void CTaskSubFX::SetListItem(int row, const QString& text) { m_pList->insertItem(row, text); }
 
 void CTaskSubFX::ReloadTaskPage()
 {

@@ -47,6 +47,8 @@ public:
 
     void InitTaskPage();
     void ReloadTaskPage();
+    // Inserts a row holding one item code.
+    void SetListItem(int row, const QString& text);
     // Asks the host to load the item into the control's current frame (event 4, market 1193).
     void RequestFXItem(const QString& code);
     QListWidget* List() const { return m_pList; }

@@ -4,11 +4,18 @@
 
 #include "ChartWndCommands.h"
 
+#include "ChartDialogs/AnalysisManagerDlg.h"
 #include "ChartDialogs/DataRepeatDlg.h"
 #include "ChartDialogs/DataTraceDlg.h"
 #include "ChartDialogs/DataWatchDlg.h"
 
+#include "platform/Paths.h"
 #include "platform/WinMessages.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QTimer>
 
 using chart_host::FindWndCommand;
 using chart_host::WndCommand;
@@ -64,14 +71,31 @@ TEST_F(ChartWndCommand, ToolIdentifiersSelectTheirToolEvenInAGraphFrame)
         int code;
         int tool;
     };
-    for (const Case c : {Case{10001, 0, 0, 0}, Case{10079, 0, 0, 78}, Case{10005, 6, 0, 4}, Case{10010, 0, 1, 9},
+    for (const Case c : {Case{10079, 0, 0, 78}, Case{10005, 6, 0, 4}, Case{10010, 0, 1, 9},
                          Case{10000, 0, 0, -1}, Case{10080, 0, 0, -1}}) {
         SCOPED_TRACE(c.id);
         pane->SetANALToolType(-1);
+        pane->SetANALNewDraw(0);
         wnd->SetChartFrameType(c.frameType);
         wnd->OnCmdMsg(c.id, c.code);
         EXPECT_EQ(pane->GetANALToolType(), c.tool);
+        // A selected tool is armed for its first point, as the tool bar arms it.
+        EXPECT_EQ(pane->IsANALNewDraw(), c.tool >= 0 ? 1 : 0);
     }
+    // Tool 0 is the saved sets' manager: 10001 opens it (modal, closed from its own loop).
+    wnd->SetChartFrameType(0);
+    bool managed = false;
+    std::function<void(int)> look = [&](int triesLeft) {
+        if (auto* manager = dynamic_cast<CAnalysisManagerDlg*>(QApplication::activeModalWidget())) {
+            managed = true;
+            manager->done(0);
+        } else if (triesLeft > 0) {
+            QTimer::singleShot(10, [&look, triesLeft] { look(triesLeft - 1); });
+        }
+    };
+    QTimer::singleShot(0, [&look] { look(200); });
+    wnd->OnCmdMsg(10001, 0);
+    EXPECT_TRUE(managed) << "10001 opened no manager";
     // A graph frame runs no command of the main table.
     wnd->SetChartFrameType(6);
     pane->SetBlockArrange(0);
@@ -157,4 +181,18 @@ TEST_F(ChartWndCommand, DataWindowAndReplayCommandsOpenTheChartWindowsWindows)
     // The replay command switches the panel: the second one hides it.
     wnd->OnCmdMsg(32901, 0);
     EXPECT_FALSE(wnd->GetDataRepeatDlg()->isVisible());
+}
+
+TEST_F(ChartWndCommand, TheDeleteAllRowTakesTheDrawingsAndTheItemsTrendLineFile)
+{
+    wnd->SetPeriodTypeValue(4, 1);
+    const QString file = ResolvePath(wnd->TrendLinePath(wnd->TrendLineKey(-1, 0)));
+    QDir().mkpath(QFileInfo(file).path());
+    QFile saved(file);
+    ASSERT_TRUE(saved.open(QIODevice::WriteOnly));
+    saved.close();
+    SendMessage(WindowFromObject(wnd), WM_COMMAND, 32903, 0);
+    EXPECT_EQ(pane->GetANALToolCount(), 0);
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_EQ(pane->GetANALToolType(), -1) << "no tool is left armed";
 }

@@ -127,3 +127,139 @@ TEST_F(ChartWndContextMenu, TheOrderModeReachesThePaneBeforeAndAfterTheFrameIsMa
     wnd->SetFX_Order_Chart(-1);
     EXPECT_EQ(pane->GetFX_Order_Chart(), -1);
 }
+
+TEST_F(ChartWndContextMenu, TheMarksShowTheStateTheRowsLeft)
+{
+    // The rows as the user picks them, the menu as the next press shows it.
+    const struct {
+        UINT picked;
+        std::vector<int> on, off;
+    } cases[] = {
+        {32813, {32813}, {32812, 32814}},
+        {32814, {32814}, {32812, 32813}},
+        {32908, {32908}, {32906, 32907, 32909}},
+        {32906, {32906}, {32907, 32908, 32909}},
+        {32818, {32818}, {}},
+        {32818, {}, {32818}},
+        {32905, {32905}, {}},
+        {32905, {}, {32905}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picked);
+        SendMessage(WindowFromObject(wnd), WM_COMMAND, c.picked, 0);
+        QMenu* menu = Press();
+        for (const int id : c.on) {
+            QAction* row = chart_host::FindMenuCommand(menu, id);
+            ASSERT_TRUE(row) << id;
+            EXPECT_TRUE(row->isChecked()) << id;
+        }
+        for (const int id : c.off) {
+            QAction* row = chart_host::FindMenuCommand(menu, id);
+            ASSERT_TRUE(row) << id;
+            EXPECT_FALSE(row->isChecked()) << id;
+        }
+    }
+}
+
+TEST_F(ChartWndContextMenu, ARightPressEndsContinuousDrawingOrOffersItsEnd)
+{
+    const struct {
+        const char* what;
+        int continueDraw; // the chart's event setting: 1 a right click ends it at once
+        int tool;
+        bool menu;        // a menu follows
+        int toolAfter;
+    } cases[] = {
+        {"ended at once", 1, 4, false, -1},
+        {"the continuous straight line ends whatever the setting", 0, 55, false, -1},
+        {"offered in a one-item popup", 0, 4, true, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SendMessage(WindowFromObject(wnd), WM_USER + 1005, WPARAM(c.continueDraw), 0);
+        pane->SetANALContinue(1);
+        pane->SetANALToolType(c.tool);
+        QMenu* menu = Press();
+        EXPECT_EQ(menu != nullptr, c.menu);
+        EXPECT_EQ(pane->GetANALToolType(), c.toolAfter);
+        if (!menu)
+            continue;
+        EXPECT_EQ(Texts(menu), QStringList({"연속그리기해제"}));
+        // The popup's one item ends it.
+        wnd->OnCmdMsg(UINT(menu->actions().first()->data().toInt()), 0);
+        EXPECT_EQ(pane->GetANALToolType(), -1);
+        EXPECT_EQ(pane->IsANALContinue(), 0);
+    }
+}
+
+TEST_F(ChartWndContextMenu, NoMenuOutsideThePanesOrInDesignMode)
+{
+    EXPECT_EQ(wnd->OnContextMenuPress(QPoint(-5, -5), 0), nullptr);
+    EXPECT_NE(Press(), nullptr);
+    wnd->SetChartDesignMode(1);
+    EXPECT_EQ(Press(), nullptr);
+}
+
+TEST_F(ChartWndContextMenu, ComparisonAndGraphFramesShowTheirOwnMenus)
+{
+    const struct {
+        const char* what;
+        int frameType;
+        int priceKind;
+        int disabled; // -1 none
+        QStringList texts;
+    } cases[] = {
+        {"a comparison frame over a comparison chart", 2, 3, -1,
+         {"상단바보기", "-", "환경설정", "-", "수치조회창", "차트인쇄", "-", "이미지저장", "데이터저장", "-", "자동전환"}},
+        {"a comparison frame over anything else shows none", 2, 0, -1, {}},
+        {"a graph frame", 6, 0, -1, {"수치조회창", "차트인쇄", "-", "이미지저장", "데이터저장", "-", "환경설정"}},
+        {"a graph frame without settings", 6, 0, 17, {"수치조회창", "차트인쇄", "-", "이미지저장", "데이터저장", "-"}},
+        {"a graph frame over a market map", 6, 42, -1,
+         {"환경설정", "차트인쇄", "-", "데이터저장", "이미지저장", "-", "화면연결"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MakeFrame(QStringLiteral("0501"));
+        wnd->SetChartFrameType(ENChartFrameType(c.frameType));
+        pane->ChangePriceKindType(ENPriceKindType(c.priceKind));
+        ASSERT_EQ(int(pane->GetPriceKind()), c.priceKind);
+        if (c.disabled >= 0)
+            pane->AddDisableChartEvent(c.disabled);
+        QMenu* menu = Press();
+        EXPECT_EQ(menu ? Texts(menu) : QStringList(), c.texts);
+    }
+    // The comparison frame's marks: the data watch and the item rotation as they stand.
+    MakeFrame(QStringLiteral("0501"));
+    wnd->SetChartFrameType(ENChartFrameType(2));
+    pane->ChangePriceKindType(ENPriceKindType(3));
+    wnd->OnCmdMsg(32905, 0);
+    QMenu* menu = Press();
+    ASSERT_TRUE(menu);
+    EXPECT_TRUE(chart_host::FindMenuCommand(menu, 32905)->isChecked());
+    EXPECT_FALSE(chart_host::FindMenuCommand(menu, 32824)->isChecked());
+}
+
+TEST_F(ChartWndContextMenu, AMiniChartDropsTheItemsOfTheReactionsSwitchedOff)
+{
+    const struct {
+        int disabled;
+        std::vector<const char*> gone;
+    } cases[] = {
+        {18, {"기본차트"}},
+        {17, {"환경설정"}},
+        {-1, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.disabled);
+        MakeFrame(QStringLiteral("0501"));
+        wnd->SetChartFrameType(ENChartFrameType(1));
+        if (c.disabled >= 0)
+            pane->AddDisableChartEvent(c.disabled);
+        const QStringList texts = Texts(Press());
+        EXPECT_TRUE(texts.contains("지표추가")) << texts.join(u' ').toStdString();
+        for (const char* text : {"기본차트", "환경설정"}) {
+            const bool gone = std::find_if(c.gone.begin(), c.gone.end(), [&](const char* g) { return QString::fromUtf8(g) == QString::fromUtf8(text); }) != c.gone.end();
+            EXPECT_EQ(texts.contains(QString::fromUtf8(text)), !gone) << text;
+        }
+    }
+}

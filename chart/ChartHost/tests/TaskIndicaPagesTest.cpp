@@ -12,6 +12,8 @@
 
 #include "RecordingWindow.h"
 
+#include "platform/MessageBox.h"
+
 #include <QMenu>
 #include <QTest>
 #include <QTreeWidget>
@@ -155,6 +157,24 @@ TEST_P(TaskPageLists, IndicatorListAndFavouritesFillTheNamesPageSorted)
     WriteFixture(list, {"[System]", "Count=1", "Name0=CCI", "Scale0=5"}, Encoding());
     page.ReloadTaskPage();
     EXPECT_EQ(TreeRows(page.Tree()).at(4), QStringLiteral("변동성지표: CCI"));
+    // A list that counts entries but whose first name is empty still gives the fixed entries
+    // and the favourites; a count of 0 gives the folders only.
+    const struct {
+        const char* count;
+        const char* favourites;
+        const char* compare;
+    } lists[] = {{"Count=2", "즐겨찾기: ADX, MACD@3, RSI",
+                  "비교분석지표: CrossRate, Spread, 결정계수, 공분산, 베타계수, 상관계수, 중간값"},
+                 {"Count=0", "즐겨찾기: ", "비교분석지표: "}};
+    for (const auto& c : lists) {
+        WriteFixture(list, {"[System]", c.count, "Name0=", "Name1=CCI", "Scale1=5"}, Encoding());
+        page.ReloadTaskPage();
+        const QStringList rows = TreeRows(page.Tree());
+        ASSERT_GE(rows.size(), 5) << c.count;
+        EXPECT_EQ(rows.at(0), QString::fromUtf8(c.favourites)) << c.count;
+        EXPECT_EQ(rows.at(2), QString::fromUtf8(c.compare)) << c.count;
+        EXPECT_EQ(rows.at(4), QStringLiteral("변동성지표: ")) << c.count;
+    }
 }
 
 TEST_P(TaskPageLists, MarketListGivesEveryCategoryAndNewsNumbers)
@@ -236,22 +256,55 @@ TEST(TaskUserPage, ItemFileTypesAreReadMissingDamagedAndUnreadableApart)
     WriteBytes(indica + "Broken.ind", QByteArray("\x01\x02garbage", 9));
     SaveIndicator(indica + "Locked.ind", 7);
     QFile::setPermissions(indica + "Locked.ind", QFileDevice::Permissions());
+    const QString fills = folders.UserFile(QStringLiteral("Logic/Fill/"));
     {
         CDBSubFILL fill;
         fill.m_category = 3;
-        QDir().mkpath(folders.UserFile(QStringLiteral("Logic/Fill")));
-        ASSERT_EQ(SaveItemRecord(folders.UserFile(QStringLiteral("Logic/Fill/F.fll")), fill), ItemFileStatus::Ok);
+        QDir().mkpath(fills);
+        ASSERT_EQ(SaveItemRecord(fills + "F.fll", fill), ItemFileStatus::Ok);
+        WriteBytes(fills + "Torn.fll", QByteArray("\x05junk", 5));
     }
+    // The page takes the types as it fills its tree.
+    WriteFixture(indica + "New_indica.dat",
+                 {"[User]", "Count=4", "Name0=Good", "Name1=Missing", "Name2=Broken", "Name3=Locked"},
+                 FixtureEncoding::Cp949);
+    WriteFixture(fills + "New_Fill.dat", {"[User]", "Count=3", "Name0=F", "Name1=None", "Name2=Torn"},
+                 FixtureEncoding::Cp949);
+    QStringList boxes;
+    const MessageBoxHook previous = SetMessageBoxHook([&](QWidget*, const QString& text, const QString&, UINT type) {
+        boxes.append(QStringLiteral("%1 %2").arg(text).arg(type));
+        return IDOK;
+    });
     CTaskIndicaUser page;
     page.m_strSysPath = folders.sys();
     page.m_strUserPath = folders.user();
+    page.InitTaskPage(true);
+    const auto numberOf = [&](const QString& folder, const QString& name) {
+        QTreeWidgetItem* item = task_page::FindFolder(page.Tree(), folder);
+        for (int i = 0; item && i < item->childCount(); ++i)
+            if (item->child(i)->text(0) == name)
+                return task_page::ItemData(item->child(i));
+        return -100;
+    };
+    const bool root = geteuid() == 0; // a root user opens any file
+    const struct {
+        const char* folder;
+        const char* name;
+        int number;
+    } rows[] = {{"지표", "Good", 7},  {"지표", "Missing", -1}, {"지표", "Broken", -1}, {"지표", "Locked", root ? 7 : 4},
+                {"채움", "F", 3},     {"채움", "None", -1},    {"채움", "Torn", -1}};
+    for (const auto& row : rows)
+        EXPECT_EQ(numberOf(QString::fromUtf8(row.folder), QString::fromUtf8(row.name)), row.number) << row.name;
+    // Only the damaged indicator is told, once, as the failed read's message with an OK button.
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("%1 %2").arg(ItemFileMessage(ItemFileStatus::OpenError)).arg(MB_OK)});
+    // The page's own readers answer the same.
+    boxes.clear();
     EXPECT_EQ(page.ReadIndicaType(QStringLiteral("Good")), 7);
-    EXPECT_EQ(page.ReadIndicaType(QStringLiteral("Missing")), -1);
     EXPECT_EQ(page.ReadIndicaType(QStringLiteral("Broken")), -1);
-    if (geteuid() != 0) // a root user opens any file
-        EXPECT_EQ(page.ReadIndicaType(QStringLiteral("Locked")), 4);
     EXPECT_EQ(page.ReadFillType(QStringLiteral("F")), 3);
-    EXPECT_EQ(page.ReadFillType(QStringLiteral("None")), -1);
+    EXPECT_EQ(page.ReadFillType(QStringLiteral("Torn")), -1);
+    EXPECT_EQ(boxes.size(), 1);
+    SetMessageBoxHook(previous);
     QFile::setPermissions(indica + "Locked.ind", QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 

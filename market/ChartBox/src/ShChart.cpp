@@ -51,6 +51,9 @@ namespace {
 constexpr const char16_t kReleaseAll[] = u"ALL";
 // The data hub's control id under the box.
 constexpr int kDataWndId = 9999;
+// FrameType 2, and the price kind of the comparison chart it shows.
+constexpr int kComparisonFrame = 2;
+constexpr int kComparisonChart = 3;
 // The pause in typing after which the account's open orders are asked for with the password
 // given: not a request with every key.
 constexpr int kOpenOrdersPauseMs = 600;
@@ -124,6 +127,9 @@ void CShChart::InitTypeLibrary()
                 "A trade-alert chart offers indicators and user functions only");
     AddProperty("FXOrderChart", "Chart", "i", 1, &CShChart::getFXOrderChart, &CShChart::setFXOrderChart,
                 "-1 no FX order chart, 0 or 1 an FX order chart (bars without volume)");
+    AddProperty("FrameType", "Combo", "i", 3, QStringLiteral("0.Chart frame\n2.Comparison frame"), QString(),
+                &CShChart::getFrameType, &CShChart::setFrameType,
+                "A chart frame, or a comparison frame whose menu rotates the compared items");
     AddProperty("OrderStatus", "Combo", "i", 3, QStringLiteral("0.Orders off\n1.Orders on"), QString(),
                 &CShChart::getOrderStatus, &CShChart::setOrderStatus,
                 "Order mode of an FX order chart: its menu offers buy and sell orders");
@@ -134,6 +140,8 @@ void CShChart::InitTypeLibrary()
                 "Comma-separated ids of the chart tools the screen hides");
     AddProperty("MinTickCodes", "Chart", "s", 1, &CShChart::getMinTickCodes, &CShChart::setMinTickCodes,
                 "Comma-separated codes of market 1013 that may show tick and minute periods");
+    AddProperty("FxItemList", "Chart", "s", 1, &CShChart::getFxItemList, &CShChart::setFxItemList,
+                "The FX items of an FX order chart's task bar: 7-character codes back to back");
     // Objects and tools for form scripts.
     AddMethod("AddIndicator", "(strName, nYScale)", "s|b", &CShChart::fnAddIndicator,
               "Adds an indicator to the focused chart frame");
@@ -151,6 +159,8 @@ void CShChart::InitTypeLibrary()
               "The name of a pane of the focused chart frame, or empty");
     AddMethod("AddTrendLine", "()", "", &CShChart::fnAddTrendLine, "Arms the trend-line tool");
     AddMethod("AddOrderLine", "()", "", &CShChart::fnAddOrderLine, "Arms the order-line tool");
+    AddMethod("SplitCompared", "(nSplit)", "b", &CShChart::fnSplitCompared,
+              "Gives every compared item of the focused chart frame a pane of its own (1) or merges them (0)");
     AddMethod("ShowReplay", "()", "", &CShChart::fnShowReplay,
               "Shows or hides the replay panel of the focused chart frame");
     AddMethod("EditPeriodChoices", "()", "", &CShChart::fnEditPeriodChoices,
@@ -255,6 +265,7 @@ int CShChart::Create(HWND parent, IFormCtrl* form, int id)
     m_pChart->SetChartTRNumber(form ? form->GetTrCode() : QString());
     m_pChart->SetTradeAlert(m_bTradeAlert);
     m_pChart->SetFX_Order_Chart(m_nFXOrderChart);
+    m_pChart->SetFxItemList(m_strFxItemList);
     ApplyHostSettings();
     m_pChart->CreateDirectoryW();
     // The roll-over gaps of the continuous contracts, from the user's folder: the frames
@@ -267,15 +278,25 @@ int CShChart::Create(HWND parent, IFormCtrl* form, int id)
     } else {
         // The task bar's folders, named before the control makes its bars (a folder added
         // later gets no page): chart types, indicators, signals, regions, strategies,
-        // market indicators, time zones, the user's items and the watch list (the user's
-        // interest groups, filled when the folder opens). The search and quote lists are
-        // left out: the box has no lists to give them.
+        // market indicators, time zones, the user's items, the watch list (the user's
+        // interest groups, filled when the folder opens) and the overseas futures watch list
+        // (the group files beside the users' folders); an FX order chart adds its FX items.
+        // The search and quote lists are left out: the box has no lists to give them.
         m_pChart->InitTaskFolderPage();
-        for (int folder : {0, 1, 2, 3, 4, 5, 9, 10, 6})
+        for (int folder : {0, 1, 2, 3, 4, 5, 9, 10, 6, 11})
             m_pChart->AddTaskFolderPage(folder);
+        constexpr int kFxItemsFolder = 12;
+        if (m_nFXOrderChart == 0 || m_nFXOrderChart == 1)
+            m_pChart->AddTaskFolderPage(kFxItemsFolder);
         // The full chart has an event bar, which its settings menu shows and hides.
         m_pChart->SetExistEventBar(1);
         m_pChart->InitChartCtrl(0);
+    }
+    if (m_nFrameType == kComparisonFrame) {
+        // A comparison frame shows a comparison chart: the main item and the items compared.
+        const int frameId = m_pChart->GetChartID(0);
+        m_pChart->SetChartFrameType(frameId, ENChartFrameType(m_nFrameType));
+        m_pChart->SetObjPriceType(frameId, kComparisonChart);
     }
     if (!IsRunMode()) {
         m_pChart->SetChartDesignMode(1);
@@ -898,6 +919,24 @@ int CShChart::setFXOrderChart(const QString& text)
         return 0;
     }
     m_nFXOrderChart = given;
+    return 1;
+}
+
+int CShChart::getFrameType(QString& out)
+{
+    return ReturnInt(out, m_nFrameType);
+}
+
+int CShChart::setFrameType(const QString& text)
+{
+    bool number = false;
+    const int given = text.trimmed().toInt(&number);
+    if (!number || (given != 0 && given != 2)) {
+        CLog::SetInfo(__LINE__, kChartBoxLogSource, CLog::LOG_WARNING);
+        CLog::Log("ShChart %s: FrameType \"%s\" is not 0 or 2; %d stays", GetName(), text, m_nFrameType);
+        return 0;
+    }
+    m_nFrameType = given;
     return 1;
 }
 

@@ -157,3 +157,12 @@ int CShChart::fnRestoreArrangement(void* args, const QString& format, void*& res
     }
     return SetResultText(QStringLiteral("1"), result);
 }
+
+int CShChart::fnSplitCompared(void* args, const QString& format, void*& result)
+{
+    QVariantList values;
+    if (!ParseArgs(args, format, values, kChartBoxLogSource) || !m_pChart || values.isEmpty())
+        return 0;
+    const int split = values.at(0).toInt() == 1 ? 1 : 0;
+    return SetResultText(QString::number(m_pChart->ReposCompareLists(m_pChart->GetCurrentChartID(), split, 1)), result);
+}

@@ -199,3 +199,17 @@ int CShChart::fnChangePeriod(void* args, const QString& format, void*& result)
     RequestNewestBars(frameId, record);
     return 1;
 }
+
+int CShChart::getFxItemList(QString& out)
+{
+    return ReturnStr(out, m_strFxItemList);
+}
+
+int CShChart::setFxItemList(const QString& text)
+{
+    // A task bar made afterwards lists them; the one shown keeps its rows.
+    m_strFxItemList = text;
+    if (m_pChart)
+        m_pChart->SetFxItemList(m_strFxItemList);
+    return 1;
+}

@@ -131,6 +131,29 @@ TEST_F(ShChartHost, TheFXOrderChartPropertyMarksTheControlBeforeItsFrames)
     EXPECT_EQ(chart->m_nFXOrderChart, 0);
 }
 
+// The FrameType property makes the first frame a comparison frame (2) showing a comparison
+// chart; other values than 0 and 2 are refused and the one before stays.
+TEST_F(ShChartHost, TheFrameTypePropertyMakesAComparisonFrame)
+{
+    QString value;
+    for (const char* refused : {"1", "6", "-1", "frame"}) {
+        SCOPED_TRACE(refused);
+        EXPECT_EQ(box.setFrameType(QString::fromLatin1(refused)), 0);
+        box.getFrameType(value);
+        EXPECT_EQ(value.toInt(), 0);
+    }
+    ASSERT_EQ(box.setFrameType(QStringLiteral("2")), 1);
+    Place(400, 300);
+    IChartCtrl* chart = box.GetChart();
+    ASSERT_TRUE(chart);
+    EXPECT_EQ(int(chart->GetChartFrameType()), 2);
+    auto* control = dynamic_cast<CChartCtrl*>(chart);
+    ASSERT_TRUE(control);
+    ChartFrame* frame = control->GetChartManger(chart->GetChartID(0));
+    ASSERT_TRUE(frame && frame->GetChartWnd());
+    EXPECT_EQ(frame->GetChartWnd()->GetObjPriceType(), 3) << "a comparison chart";
+}
+
 // The host-wide settings of the properties reach the control before its bars are made, and
 // refused values leave the setting as it was. The order mode and the navigation mode follow
 // a script's change while the chart runs; the navigation mode reads back the control's own.

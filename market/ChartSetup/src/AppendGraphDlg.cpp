@@ -79,11 +79,7 @@ BOOL CAppendGraphDlg::OnInitDialog()
     setWindowTitle(QStringLiteral("Add Indicator"));
     BuildControls();
     BuildPreview();
-    // The tree of forms whose engine runs scripts, else the designer's.
-    CShChart* chart = m_pSheet ? m_pSheet->GetChart() : nullptr;
-    IFormCtrl* form = chart ? chart->GetFormCtrl() : nullptr;
-    IScript* formScript = form ? form->GetScript() : nullptr;
-    m_strTreePath = CIndicatorTreeFile::PathFor(formScript && formScript->IsEnabled());
+    m_strTreePath = ChooseTreePath();
     {
         const QSignalBlocker block(m_pTree);
         m_treeFile.Load(m_pTree, m_strTreePath);
@@ -322,12 +318,28 @@ BOOL CAppendGraphDlg::PreTranslateMessage(MSG* message)
     return CComDialogBase::PreTranslateMessage(message);
 }
 
+QString CAppendGraphDlg::ChooseTreePath() const
+{
+    // The tree of forms whose engine runs scripts, else the designer's.
+    CShChart* chart = m_pSheet ? m_pSheet->GetChart() : nullptr;
+    IFormCtrl* form = chart ? chart->GetFormCtrl() : nullptr;
+    IScript* formScript = form ? form->GetScript() : nullptr;
+    return CIndicatorTreeFile::PathFor(formScript && formScript->IsEnabled());
+}
+
+void CAppendGraphDlg::SaveTreeState()
+{
+    // The file is chosen again: the form's engine may have been switched while the dialog ran.
+    m_strTreePath = ChooseTreePath();
+    m_treeFile.SaveTreeState(m_pTree, m_strTreePath);
+}
+
 void CAppendGraphDlg::OnOK()
 {
     if (QTreeWidgetItem* item = m_pTree ? m_pTree->currentItem() : nullptr)
         m_pSelectedProp = PropOf(item);
     if (m_pTree)
-        m_treeFile.SaveTreeState(m_pTree, m_strTreePath);
+        SaveTreeState();
     CComDialogBase::OnOK();
 }
 
@@ -342,7 +354,7 @@ void CAppendGraphDlg::OnAttribute()
 void CAppendGraphDlg::OnCancel()
 {
     if (m_pTree)
-        m_treeFile.SaveTreeState(m_pTree, m_strTreePath);
+        SaveTreeState();
     CComDialogBase::OnCancel();
 }
 

@@ -56,6 +56,8 @@ private:
     void OnChangeSearch();
     void FindNext();
     void ReleaseScript();
+    QString ChooseTreePath() const;
+    void SaveTreeState();
     static CChartPropData* PropOf(const QTreeWidgetItem* item);
 
     CSheet* m_pSheet = nullptr;

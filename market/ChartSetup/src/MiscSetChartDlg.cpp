@@ -122,11 +122,12 @@ void CMiscSetChartDlg::FillFromSource()
     // Each text raises the margin rule, which gives the preview the source's margins.
     m_editTop->setText(m_pSubFrame->GetPropText(kTopGap));
     m_editBottom->setText(m_pSubFrame->GetPropText(kBottomGap));
-    const int top = std::max(0, m_pSubFrame->GetPropInt(kTopGap));
-    const int bottom = std::max(0, m_pSubFrame->GetPropInt(kBottomGap));
+    // The ranges from the stored margins as they are; these texts are the ones that stay.
+    const int top = m_pSubFrame->GetPropInt(kTopGap);
+    const int bottom = m_pSubFrame->GetPropInt(kBottomGap);
     const int room = m_pSubFrame->GetRect().Height() - m_pSubFrame->GetMinHeight();
-    m_lblTopRange->setText(RangeText(std::max(0, room - bottom)));
-    m_lblBottomRange->setText(RangeText(std::max(0, room - top)));
+    m_lblTopRange->setText(RangeText(room - bottom));
+    m_lblBottomRange->setText(RangeText(room - top));
 }
 
 void CMiscSetChartDlg::OnMarginChanged(bool top)
@@ -134,7 +135,9 @@ void CMiscSetChartDlg::OnMarginChanged(bool top)
     if (!m_pSubFrame)
         return;
     QLineEdit* edit = top ? m_editTop : m_editBottom;
-    // A negative margin (or one the pane cannot give) is taken as 0.
+    // A negative margin is taken as 0. A pane without room for the other margin gives this
+    // one a negative value, which the range label and the edit then show (the chart draws
+    // a negative margin as none).
     int topGap = std::max(0L, LeadingLong(m_editTop->text()));
     int bottomGap = std::max(0L, LeadingLong(m_editBottom->text()));
     const int height = m_pSubFrame->GetRect().Height();
@@ -142,15 +145,15 @@ void CMiscSetChartDlg::OnMarginChanged(bool top)
     int& self = top ? topGap : bottomGap;
     const int other = top ? bottomGap : topGap;
     if (!(height > minimum + topGap + bottomGap))
-        self = std::max(0, height - minimum - other);
+        self = height - minimum - other;
 
     if (CSubFrame* frame = PreviewFrame(m_pPreview.get())) {
         frame->SetPropW(top ? kTopGap : kBottomGap, self);
         frame->RecalcLayout();
         frame->Invalidate();
     }
-    m_lblTopRange->setText(RangeText(std::max(0, height - minimum - bottomGap)));
-    m_lblBottomRange->setText(RangeText(std::max(0, height - minimum - topGap)));
+    m_lblTopRange->setText(RangeText(height - minimum - bottomGap));
+    m_lblBottomRange->setText(RangeText(height - minimum - topGap));
     if (LeadingLong(edit->text()) != self)
         edit->setText(QString::number(self));
 }

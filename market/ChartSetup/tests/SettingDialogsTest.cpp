@@ -10,6 +10,9 @@
 
 #include "ChartSetup/ComboBoxColor.h"
 
+#include "FakeFormCtrl.h"
+#include "FakeScript.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -41,6 +44,14 @@ QString PickColour(CComboBoxColor* picker, int index)
     return picker->GetSelectedColor();
 }
 
+// Gives the dialog its source pane and creates its window, as the host does.
+template <class Dialog>
+bool OpenOn(Dialog& dialog, CSubFrame* source)
+{
+    dialog.SetValuePtr(QStringLiteral("SUBFRAME"), source);
+    return dialog.Create(Dialog::IDD, nullptr);
+}
+
 using SetupPreview = SheetHostFixture;
 
 TEST_F(SetupPreview, CopiesTheEditedPaneOnlyAndDrawsItsColours)
@@ -52,6 +63,7 @@ TEST_F(SetupPreview, CopiesTheEditedPaneOnlyAndDrawsItsColours)
     source->SetPropW(QStringLiteral("AXISVISIBLITY"), QStringLiteral("0,0,1,0"));
     source->GetXAxis()->SetRightSpan(7);
     sheet->SetPropW(QStringLiteral("BACKCOLOR"), QStringLiteral("#00ff00"));
+    chart.SetPropW(QStringLiteral("FONT"), QStringLiteral("Verdana,11"));
 
     CMiscSetChartDlg dialog;
     dialog.SetValuePtr(QStringLiteral("SUBFRAME"), source);
@@ -71,6 +83,9 @@ TEST_F(SetupPreview, CopiesTheEditedPaneOnlyAndDrawsItsColours)
     EXPECT_EQ(frame->GetPropInt(QStringLiteral("BOTTOMGAP")), 5);
     EXPECT_EQ(frame->GetAxisVisiblity()[3], 1) << "the time axis is always shown";
     EXPECT_EQ(frame->GetXAxis()->GetRightSpan(), 7) << "the X axis follows the source's";
+    QString font;
+    EXPECT_TRUE(preview->GetPropW(QStringLiteral("FONT"), font));
+    EXPECT_EQ(font, "Verdana,11") << "the preview writes in the source chart's font";
 
     // The preview sits in its box inside the insets, and draws the pane's colour.
     auto* box = Item<CPreviewBox>(dialog, 21285);
@@ -165,8 +180,7 @@ TEST_F(ChartSettingDialog, MarginsAreKeptWithinWhatThePaneCanGive)
         EXPECT_EQ(Item<QLabel>(dialog, 21364)->text(), QString::fromLatin1(c.bottomRange));
     }
 
-    // A bottom margin larger than the pane leaves no room: the other margin is held at 0,
-    // never negative.
+    // A bottom margin larger than the pane takes what is left; the other margin then has 0.
     bottom->setText(QStringLiteral("400"));
     EXPECT_EQ(bottom->text(), "200");
     top->setText(QStringLiteral("10"));
@@ -175,6 +189,22 @@ TEST_F(ChartSettingDialog, MarginsAreKeptWithinWhatThePaneCanGive)
     EXPECT_EQ(Item<QLabel>(dialog, 21363)->text(), "( 0 ~ 0 )");
     // Until OK the source keeps its margins.
     EXPECT_EQ(source->GetPropInt(QStringLiteral("TOPGAP")), 22);
+    Press(dialog, 2);
+
+    // A pane smaller than its minimum height: the maximum is negative, the changed margin
+    // takes it and the edit shows it.
+    source->SetPropW(QStringLiteral("BOTTOMGAP"), 300);
+    ASSERT_EQ(source->GetMinHeight(), 350);
+    CMiscSetChartDlg small;
+    small.SetValuePtr(QStringLiteral("SUBFRAME"), source);
+    ASSERT_TRUE(small.Create(CMiscSetChartDlg::IDD, nullptr));
+    EXPECT_EQ(Item<QLabel>(small, 21363)->text(), "( 0 ~ -350 )") << "the stored margins as they are";
+    EXPECT_EQ(Item<QLabel>(small, 21364)->text(), "( 0 ~ -72 )");
+    Item<QLineEdit>(small, 21163)->setText(QStringLiteral("10"));
+    EXPECT_EQ(Item<QLineEdit>(small, 21163)->text(), "-50");
+    EXPECT_EQ(PreviewFrame(small.GetPreview())->GetPropInt(QStringLiteral("TOPGAP")), -50);
+    EXPECT_EQ(Item<QLabel>(small, 21363)->text(), "( 0 ~ -50 )");
+    EXPECT_EQ(Item<QLabel>(small, 21364)->text(), "( 0 ~ 0 )");
 }
 
 TEST_F(ChartSettingDialog, OkCarriesThePreviewToTheSheetAndToOneOrEveryPane)
@@ -280,8 +310,7 @@ TEST_F(XAxisDialog, UnitSwitchesWriteThePreviewAndOkTheSource)
     CSubFrame* source = AddFrame();
     source->GetXAxis()->SetPropW(QStringLiteral("GRIDMONTH"), 1);
     CXAxisPropertyDlg dialog;
-    dialog.SetValuePtr(QStringLiteral("SUBFRAME"), source);
-    ASSERT_TRUE(dialog.Create(CXAxisPropertyDlg::IDD, nullptr));
+    ASSERT_TRUE(OpenOn(dialog, source));
     CXAxis* preview = PreviewFrame(dialog.GetPreview())->GetXAxis();
     auto* month = Item<QCheckBox>(dialog, 21181);
     ASSERT_TRUE(month->isChecked());
@@ -300,16 +329,46 @@ TEST_F(XAxisDialog, UnitSwitchesWriteThePreviewAndOkTheSource)
     EXPECT_EQ(source->GetXAxis()->GetPropInt(QStringLiteral("LINEWIDTHYEAR")), 3);
 }
 
-TEST_F(XAxisDialog, FixedScaleHidesTheMarginLabelButKeepsItsEditWithoutAScript)
+TEST_F(XAxisDialog, FixedScaleHidesTheMarginLabelAndWithAnEnabledScriptItsEditToo)
 {
-    CSubFrame* source = AddFrame();
-    source->GetXAxis()->SetPropW(QStringLiteral("FIXEDSCALECNT"), 5);
-    CXAxisPropertyDlg dialog;
-    dialog.SetValuePtr(QStringLiteral("SUBFRAME"), source);
-    ASSERT_TRUE(dialog.Create(CXAxisPropertyDlg::IDD, nullptr));
-    EXPECT_FALSE(dialog.GetDlgItem(21365)->isVisibleTo(&dialog));
-    EXPECT_TRUE(dialog.GetDlgItem(21366)->isVisibleTo(&dialog));
-    EXPECT_TRUE(dialog.GetDlgItem(21367)->isVisibleTo(&dialog));
+    struct Case {
+        int fixedScale;
+        bool hasScript;
+        int scriptEnabled;
+        bool labelShown, editShown;
+    };
+    const Case cases[] = {
+        {0, true, 1, true, true},
+        {5, false, 0, false, true},
+        {5, true, 0, false, true},
+        {5, true, 1, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "fixed " << c.fixedScale << " script " << c.hasScript << c.scriptEnabled);
+        // The host's chart in a screen whose script engine is on or off.
+        FakeScript script;
+        script.enabled = c.scriptEnabled;
+        FakeFormCtrl form;
+        form.script = c.hasScript ? &script : nullptr;
+        CShChart host;
+        host.m_rcReal = CRealRect(0, 0, 400, 300);
+        ASSERT_EQ(host.Create(holder.hwnd, &form, CShChart::kSheetChartId), 1);
+        CSheet* hostSheet = host.AppendEmptySheet();
+        hostSheet->SetRect(CRect(0, 0, 400, 300));
+        CSubFrame* source = host.AppendEmptyFrame(hostSheet);
+        hostSheet->UpdateThis();
+        source->GetXAxis()->SetPropW(QStringLiteral("FIXEDSCALECNT"), c.fixedScale);
+
+        CXAxisPropertyDlg dialog;
+        dialog.SetValuePtr(QStringLiteral("SUBFRAME"), source);
+        ASSERT_TRUE(dialog.Create(CXAxisPropertyDlg::IDD, nullptr));
+        ASSERT_NE(dialog.GetPreview(), nullptr);
+        EXPECT_EQ(dialog.GetPreview()->GetFormCtrl(), &form) << "the preview lives in the host's screen";
+        EXPECT_EQ(dialog.GetDlgItem(21365)->isVisibleTo(&dialog), c.labelShown);
+        EXPECT_EQ(dialog.GetDlgItem(21366)->isVisibleTo(&dialog), c.editShown);
+        EXPECT_EQ(dialog.GetDlgItem(21367)->isVisibleTo(&dialog), c.editShown);
+        Press(dialog, 2);
+    }
 }
 
 using YAxisDialog = SheetHostFixture;
@@ -362,6 +421,28 @@ TEST_F(YAxisDialog, OkWritesTheAxesTheApplyTableNames)
             EXPECT_EQ(axis->GetPropInt(QStringLiteral("GRID")), c.written[k] ? 1 : 0) << k;
         }
     }
+}
+
+TEST_F(YAxisDialog, UseSwitchesTheGridPickersButNeitherTheTextColourNorThePreview)
+{
+    CSubFrame* source = AddFrame();
+    source->GetYAxis()->SetPropW(QStringLiteral("GRID"), 1);
+    CYAxisPropertyDlg dialog;
+    ASSERT_TRUE(OpenOn(dialog, source));
+    CYAxis* preview = PreviewFrame(dialog.GetPreview())->GetYAxis(0);
+    auto* use = Item<QCheckBox>(dialog, 21180);
+    ASSERT_TRUE(use->isChecked());
+    const QString previewGrid = preview->GetPropText(QStringLiteral("GRID"));
+    use->click();
+    for (int id : {21115, 21116, 21119})
+        EXPECT_FALSE(dialog.GetDlgItem(id)->isEnabled()) << id;
+    EXPECT_TRUE(dialog.GetDlgItem(21118)->isEnabled()) << "the label colour stays editable";
+    EXPECT_EQ(preview->GetPropText(QStringLiteral("GRID")), previewGrid) << "the grid is not previewed";
+    use->click();
+    EXPECT_TRUE(dialog.GetDlgItem(21115)->isEnabled());
+    use->click();
+    Press(dialog, 1);
+    EXPECT_EQ(source->GetYAxis()->GetPropInt(QStringLiteral("GRID")), 0);
 }
 
 TEST_F(YAxisDialog, ManualRangeIsShownByScaleTypeAndRefusedWhenInverted)

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QStringList kTables = {"System.xml", "ImageSound.xml", "Map.xml", "Request.xml", "Modules.xml", "Config.xml"};
@@ -124,7 +126,23 @@ TEST_F(LauncherFixture, WaitingUpdaterCopyIsInstalledWhenItDiffers)
     QFile updater(Path("PatchAgent"));
     ASSERT_TRUE(updater.open(QIODevice::ReadOnly));
     EXPECT_EQ(updater.readAll(), newer);
+    updater.close();
     EXPECT_TRUE(QFileInfo(Path("PatchAgent")).isExecutable());
+    // Equal values: the updater file is left as it is (a replacement would be a new file).
+    const auto inodeOf = [&] {
+        struct stat info {};
+        return ::stat(QFile::encodeName(Path("PatchAgent")).constData(), &info) == 0 ? info.st_ino : ino_t(0);
+    };
+    const ino_t inode = inodeOf();
+    ASSERT_TRUE(Launch().ok());
+    ASSERT_TRUE(UpdaterWords());
+    EXPECT_EQ(inodeOf(), inode);
+    // No updater at all: the waiting copy is installed and started.
+    ASSERT_TRUE(QFile::remove(Path("PatchAgent")));
+    ASSERT_TRUE(Launch().ok());
+    ASSERT_TRUE(UpdaterWords());
+    ASSERT_TRUE(updater.open(QIODevice::ReadOnly));
+    EXPECT_EQ(updater.readAll(), newer);
 }
 
 TEST_F(LauncherFixture, RunningTerminalOfThisFolderStopsTheStart)

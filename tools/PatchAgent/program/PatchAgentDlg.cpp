@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QNetworkInterface>
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
@@ -70,6 +71,11 @@ CPatchAgentDlg::CPatchAgentDlg(const QString& rootFolder, PatchAgentWords words)
     m_closeButton->setStyleSheet(QStringLiteral("QPushButton { background: rgb(102,102,102); color: white; border: none;"
                                                 " font-weight: 600; } QPushButton:hover { padding: 2px 0 0 2px; }"));
     connect(m_closeButton, &QPushButton::pressed, this, [this] { close(); });
+
+    // The remote-support request stays hidden in this window, as the window is laid out.
+    m_supportButton = new QPushButton(QStringLiteral("원격지원요청"), this);
+    m_supportButton->hide();
+    connect(m_supportButton, &QPushButton::clicked, this, &CPatchAgentDlg::RequestRemoteSupport);
 
     m_hWnd = RegisterWindow(this, this, title);
     LoadServerList();
@@ -261,6 +267,21 @@ void CPatchAgentDlg::StartTerminal()
         return;
     }
     m_result = 0;
+}
+
+void CPatchAgentDlg::RequestRemoteSupport()
+{
+    QString address;
+    for (const QHostAddress& candidate : QNetworkInterface::allAddresses()) {
+        if (!candidate.isLoopback() && candidate.protocol() == QAbstractSocket::IPv4Protocol) {
+            address = candidate.toString();
+            break;
+        }
+    }
+    Box(QStringLiteral("Your Ip Address is : ") + address, QStringLiteral("PatchAgent"));
+    const QString program = InstalledProgramPath(QStringLiteral("Bin\\RemoteAssist.exe"));
+    if (program.isEmpty() || !StartProgram(program, {}, nullptr, m_root))
+        Box(QStringLiteral("The specified file can not run."), QStringLiteral("PatchAgent"));
 }
 
 void CPatchAgentDlg::Finish()

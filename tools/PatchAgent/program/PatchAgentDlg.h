@@ -51,6 +51,7 @@ private:
     void StartUpdate();
     bool TerminalRunning() const;
     void StartTerminal();
+    void RequestRemoteSupport();
     void Finish();
 
     QString m_root;
@@ -61,6 +62,7 @@ private:
     HWND m_hWnd = 0;
     QListWidget* m_status = nullptr;
     QPushButton* m_closeButton = nullptr;
+    QPushButton* m_supportButton = nullptr;
     QString m_currentFile;
     int m_groupCount = 0;
     int m_currentGroup = 0;

@@ -60,7 +60,15 @@ public:
     void OnButtonDelete();
     void OnButtonDeleteAll();
     void OnButtonSaveNewName();
-    void OnCheckOption(UINT id);
+    // The option boxes: each click writes its state to "MainProperty.inf" at once.
+    void OnCheckNamePeriod();
+    void OnCheckSaveRegion();
+    void OnCheckSaveANAL();
+    // Centres the dialog on the owner's window (nothing without an owner); no resize, no
+    // activation.
+    void CenterOnOwner(QWidget* owner);
+    // A row with that text at row index row; the row's index as the list placed it.
+    int InsertWorkSpaceItem(int row, const QString& text);
 
     CReportListCtrl* List() const { return m_pList; }
     QLabel* Preview() const { return m_pPreview; }
@@ -91,7 +99,7 @@ private:
     void tellUser(const QString& text) const;
     void sendToOwner(UINT message, WPARAM wParam, LPARAM lParam) const;
     void clearPreview();
-    void centreOnOwner();
+    void writeOption(UINT id);
 
     QWidget* m_pOwner = nullptr;
     CReportListCtrl* m_pList = nullptr;

@@ -128,9 +128,9 @@ void CFrameWorkSpaceDlg::OnCommand(UINT id)
     case IDC_WORKSPACE_DELETE_ALL: OnButtonDeleteAll(); break;
     case IDC_WORKSPACE_SAVE_NEW_NAME: OnButtonSaveNewName(); break;
     case IDC_WORKSPACE_CLOSE: OnCancel(); break;
-    case IDC_WORKSPACE_NAME_PERIOD:
-    case IDC_WORKSPACE_SAVE_REGION:
-    case IDC_WORKSPACE_SAVE_ANAL: OnCheckOption(id); break;
+    case IDC_WORKSPACE_NAME_PERIOD: OnCheckNamePeriod(); break;
+    case IDC_WORKSPACE_SAVE_REGION: OnCheckSaveRegion(); break;
+    case IDC_WORKSPACE_SAVE_ANAL: OnCheckSaveANAL(); break;
     default: CDialog::OnCommand(id); break;
     }
 }
@@ -176,7 +176,7 @@ void CFrameWorkSpaceDlg::LoadWorkSpaceList()
     for (QString name : ListWorkspaceFiles(saveFolder())) {
         name.remove(kExtension, Qt::CaseInsensitive);
         if (m_pList)
-            setRow(m_pList->InsertItem(rows, name.toLower()), name);
+            setRow(InsertWorkSpaceItem(rows, name.toLower()), name);
         ++rows;
     }
     if (m_pNameEdit)
@@ -184,7 +184,7 @@ void CFrameWorkSpaceDlg::LoadWorkSpaceList()
     for (const Option& option : kOptions)
         if (auto* box = qobject_cast<QAbstractButton*>(GetDlgItem(option.id)))
             box->setChecked(GetPrivateProfileInt(kSection, QString::fromLatin1(option.key), 1, settingsFile()) != 0);
-    centreOnOwner();
+    CenterOnOwner(m_pOwner);
     ShowPreviewImage(kTempPreview);
     enable(IDC_WORKSPACE_DELETE, false);
     enable(IDC_WORKSPACE_SAVE_NEW_NAME, false);
@@ -192,11 +192,17 @@ void CFrameWorkSpaceDlg::LoadWorkSpaceList()
     enable(IDC_WORKSPACE_DELETE_ALL, rows > 0);
 }
 
-void CFrameWorkSpaceDlg::centreOnOwner()
+int CFrameWorkSpaceDlg::InsertWorkSpaceItem(int row, const QString& text)
 {
-    if (!m_pOwner)
+    return m_pList ? m_pList->InsertItem(row, text) : -1;
+}
+
+void CFrameWorkSpaceDlg::CenterOnOwner(QWidget* ownerWindow)
+{
+    if (!ownerWindow)
         return;
-    const QRect owner = m_pOwner->frameGeometry().translated(m_pOwner->mapToGlobal(QPoint(0, 0)) - m_pOwner->pos());
+    const QRect owner
+        = ownerWindow->frameGeometry().translated(ownerWindow->mapToGlobal(QPoint(0, 0)) - ownerWindow->pos());
     const QSize size = frameGeometry().size();
     move((owner.left() + owner.right()) / 2 - size.width() / 2, (owner.top() + owner.bottom()) / 2 - size.height() / 2);
 }
@@ -352,7 +358,7 @@ void CFrameWorkSpaceDlg::OnButtonSave()
     if (!existing) {
         chart_styles::RemoveFile(previewFile(name));
         if (m_pList)
-            setRow(m_pList->InsertItem(count, name), name);
+            setRow(InsertWorkSpaceItem(count, name), name);
     }
     // Over an existing name the old files stay until the owner has written the new ones:
     // the chart control replaces the workspace file whole, then the preview.
@@ -474,7 +480,13 @@ void CFrameWorkSpaceDlg::OnButtonDeleteAll()
     update();
 }
 
-void CFrameWorkSpaceDlg::OnCheckOption(UINT id)
+void CFrameWorkSpaceDlg::OnCheckNamePeriod() { writeOption(IDC_WORKSPACE_NAME_PERIOD); }
+
+void CFrameWorkSpaceDlg::OnCheckSaveRegion() { writeOption(IDC_WORKSPACE_SAVE_REGION); }
+
+void CFrameWorkSpaceDlg::OnCheckSaveANAL() { writeOption(IDC_WORKSPACE_SAVE_ANAL); }
+
+void CFrameWorkSpaceDlg::writeOption(UINT id)
 {
     for (const Option& option : kOptions) {
         if (option.id != id)

@@ -345,6 +345,13 @@ public:
     // The chart's setting written to / read from one period's settings file (full path).
     virtual bool SaveChartPropertyFile(const QString& path) { return false; }
     virtual bool LoadChartPropertyFile(const QString& path, int reserved, int fxBuySell) { return false; }
+    // Orders from the chart: the order credentials and the trading side's order notices,
+    // handed to the main pane as they come (the window keeps none of them).
+    virtual void SetOrderAccount(const QString& account) {}
+    virtual void SetOrderPassword(const QString& password) {}
+    virtual void DoOrderAcceptEvent(int event, const QString& key) {}
+    virtual void DoOrderAcceptReal(const tagOrderLinkInfo& info) {}
+    virtual int DoOrderAddEvent(const tagOrderLinkInfo& info) { return 0; }
 
     // The initial moving-average flag and the main decimal scale the window keeps itself.
     virtual void SetInitMAIndExist(int exist) {}

@@ -116,6 +116,10 @@ public:
     // other values are refused and logged.
     virtual int getFXOrderChart(QString& out);
     virtual int setFXOrderChart(const QString& text);
+    // FrameType: the kind of frame the chart shows, 0 a chart frame, 2 a comparison frame
+    // (a compact comparison chart: its menu switches the item rotation, "자동전환").
+    virtual int getFrameType(QString& out);
+    virtual int setFrameType(const QString& text);
     // (Registered last, after the sheet mode's two.)
     // 0 a futures item as its own contract (the default), 1 as the continuous contract of
     // its months (the request's classification 1): its answers take the roll-over gaps of
@@ -131,7 +135,9 @@ public:
     // whose events may switch it. HideFunctions: comma-separated ids of the drawing and
     // function tools the screen hides (left out of the tool bar); read when the box makes
     // its control. MinTickCodes: comma-separated codes of market 1013 whose tick and minute
-    // periods a same-configuration copy may apply.
+    // periods a same-configuration copy may apply. FxItemList: the FX items of the task bar's
+    // "FX종목" folder (7-character codes back to back), shown on an FX order chart; read when
+    // the box makes its control.
     virtual int getOrderStatus(QString& out);
     virtual int setOrderStatus(const QString& text);
     virtual int getNavigate(QString& out);
@@ -140,6 +146,8 @@ public:
     virtual int setHideFunctions(const QString& text);
     virtual int getMinTickCodes(QString& out);
     virtual int setMinTickCodes(const QString& text);
+    virtual int getFxItemList(QString& out);
+    virtual int setFxItemList(const QString& text);
 
     // ---- the data road
     // The hosted chart control; null without the library.
@@ -220,6 +228,10 @@ public:
     // ShowReplay(): the focused frame's chart replay panel on or off (the chart window's
     // replay command).
     int fnShowReplay(void* args, const QString& format, void*& result);
+    // SplitCompared(split): 1 gives every compared item of the focused frame a pane of its
+    // own ("영역분할"), 0 takes them back into the price pane; what the chart answers (1 or 0,
+    // -1 refused while the items rotate).
+    int fnSplitCompared(void* args, const QString& format, void*& result);
     // ShowBaseLineDlg(): the focused frame's base-line dialog ("기준선 설정", modal); its
     // "Show/Hide" switches the base lines of the frame's price pane on or off.
     int fnShowBaseLineDlg(void* args, const QString& format, void*& result);
@@ -397,10 +409,12 @@ private:
     int m_bMiniChart = 0;
     int m_bTradeAlert = 0;
     int m_nFXOrderChart = -1;
+    int m_nFrameType = 0;
     int m_bOrderStatus = 0;
     int m_nNavigate = 1;
     QString m_strHideFunctions;
     QString m_strMinTickCodes;
+    QString m_strFxItemList;
     int m_arMinuteChoices[8] = {1, 3, 5, 10, 15, 30, 60, 120};
     int m_arTickChoices[8] = {1, 3, 5, 10, 15, 30, 60, 120};
     // The frame takes the record (marked as a new query) and asks for its bars from the
