@@ -7,10 +7,12 @@
 #include "CommonKit/XmlParser.h"
 #include "Memory/MemoryImpl.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QImage>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
@@ -215,6 +217,64 @@ TEST(ChartSetupIndicatorTree, TheTreeReopensWithTheGroupsAndTheEntryTheUserLeft)
     EXPECT_EQ(again.current, QStringLiteral("MACD"));
     EXPECT_FALSE(again.priceOpen);
     EXPECT_TRUE(again.oscillatorsOpen);
+}
+
+// "Attribute..." adds the chosen MACD and opens the property dialog on the new graph: the
+// first argument typed there and OK are the new graph's.
+TEST(ChartSetupAppendAttribute, OpensThePropertyDialogOfTheAddedGraph)
+{
+    SampleTerminal terminal;
+    ASSERT_TRUE(terminal.Start());
+    CShChart* box = OpenSampleSheetChart(terminal);
+    ASSERT_TRUE(box);
+    CSheet* sheet = box->GetSheet(0);
+    ASSERT_TRUE(WaitUntil([&] { return sheet->GetDataSet().GetCount() > 50; }, 15000));
+    CSubFrame* frame = sheet->GetFrame(0);
+    ASSERT_TRUE(frame);
+    const int before = frame->GetGraphCnt();
+
+    bool picked = false;
+    QString propertyTitle;
+    std::function<void()> editProperties = [&] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* argument = qobject_cast<QLineEdit*>(ChildById(window, 21102));
+            auto* ok = qobject_cast<QAbstractButton*>(ChildById(window, 1));
+            if (window->isVisible() && argument && ok) {
+                propertyTitle = window->windowTitle();
+                argument->setText(QStringLiteral("7"));
+                ok->click();
+                return;
+            }
+        }
+        QTimer::singleShot(50, editProperties);
+    };
+    std::function<void()> drive = [&] {
+        QDialog* dialog = OpenAppendDialog();
+        if (!dialog) {
+            QTimer::singleShot(50, drive);
+            return;
+        }
+        auto* tree = dialog->findChild<QTreeWidget*>();
+        const QList<QTreeWidgetItem*> found =
+            tree ? tree->findItems(QStringLiteral("MACD"), Qt::MatchExactly | Qt::MatchRecursive) : QList<QTreeWidgetItem*>();
+        if (!found.isEmpty()) {
+            tree->setCurrentItem(found.first());
+            picked = true;
+        }
+        QTimer::singleShot(50, editProperties);
+        if (QPushButton* attribute = ButtonOf(dialog, QStringLiteral("Attribute...")))
+            attribute->click();
+        else
+            dialog->reject();
+    };
+    QTimer::singleShot(0, drive);
+    EXPECT_EQ(box->OpenSetupDialog(QStringLiteral("ChartBox.AppendGraph.1")), 1);
+    ASSERT_TRUE(picked) << "the dialog's tree has no MACD";
+    EXPECT_EQ(propertyTitle, QStringLiteral("Chart Properties")) << "no property dialog showed";
+    ASSERT_EQ(frame->GetGraphCnt(), before + 1);
+    CGraphBase* macd = frame->GetGraph(frame->GetGraphCnt() - 1);
+    EXPECT_EQ(macd->GetPropData().m_strName, QStringLiteral("MACD"));
+    EXPECT_EQ(macd->GetPropData().m_lArgs[0], 7);
 }
 
 } // namespace

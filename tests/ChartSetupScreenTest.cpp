@@ -20,6 +20,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -304,6 +306,90 @@ TEST(ChartSetup, SettingDialogsCarryTheirChangeToTheSamplesPanesOnOk)
         EXPECT_TRUE(previewShown);
         EXPECT_TRUE(WaitUntil(c.done, 5000)) << "OK did not reach the sample's chart";
     }
+}
+
+// "Layout..." lists the panes' properties; Enter on the price pane's axis sides opens the
+// sides picture, where an arrow key and a click in the centre switch sides, and OK gives
+// the pane the new four flags.
+TEST(ChartSetup, AxisSidesEditedInTheLayoutTreeReachThePane)
+{
+    SampleTerminal terminal;
+    ASSERT_TRUE(terminal.Start());
+    CShChart* box = OpenSampleSheetChart(terminal);
+    ASSERT_TRUE(box);
+    CSheet* sheet = box->GetSheet(0);
+    ASSERT_TRUE(sheet && sheet->GetFrameCnt() > 0);
+    ASSERT_TRUE(WaitUntil([&] { return sheet->GetDataSet().GetCount() > 20; }, 15000)) << "no bars arrived";
+    CSubFrame* price = sheet->GetFrame(0);
+    price->SetPropW(QStringLiteral("AXISVISIBLITY"), QStringLiteral("0,0,1,1"));
+
+    bool chose = false, done = false;
+    QString shownInTree, sidesWithoutFrame;
+    Poll([&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return false;
+        for (QAction* action : menu->actions())
+            if (action->text() == u"Layout...") {
+                chose = true;
+                QTimer::singleShot(0, action, [action, menu] {
+                    menu->hide();
+                    action->trigger();
+                });
+            }
+        return true;
+    });
+    Poll([&] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* tree = window->isVisible() && window->windowTitle().startsWith(u"Chart Propert")
+                             ? window->findChild<QTreeWidget*>()
+                             : nullptr;
+            if (!tree)
+                continue;
+            const QList<QTreeWidgetItem*> found =
+                tree->findItems(QStringLiteral("AXISVISIBLITY"), Qt::MatchExactly | Qt::MatchRecursive);
+            QTreeWidgetItem* value = found.isEmpty() ? nullptr : found.first()->child(0);
+            if (value) {
+                // The picture, once it shows: Left switches the left side on, the centre
+                // switches all four, then OK.
+                Poll([&] {
+                    for (QWidget* sides : QApplication::topLevelWidgets()) {
+                        if (!sides->isVisible() || !(sides->windowFlags() & Qt::FramelessWindowHint))
+                            continue;
+                        QPushButton* ok = nullptr;
+                        for (QPushButton* button : sides->findChildren<QPushButton*>())
+                            ok = button->text() == u"OK" ? button : ok;
+                        if (!ok)
+                            continue;
+                        QTest::keyClick(sides, Qt::Key_Left);
+                        QTest::mouseClick(sides, Qt::LeftButton, {}, QPoint(135, 85));
+                        sidesWithoutFrame = QStringLiteral("shown");
+                        ok->click();
+                        return true;
+                    }
+                    return false;
+                });
+                tree->setFocus();
+                tree->setCurrentItem(value);
+                QTest::keyClick(tree, Qt::Key_Return);
+                shownInTree = value->text(0);
+            }
+            done = true;
+            window->close();
+            return true;
+        }
+        return false;
+    });
+    RECT own;
+    box->GetRect(&own);
+    const CRect pane = price->GetRect();
+    const QPoint inside(pane.left - own.left + pane.Width() / 3, pane.top - own.top + pane.Height() / 3);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, inside, box->mapToGlobal(inside));
+    QApplication::sendEvent(box, &click);
+    ASSERT_TRUE(WaitUntil([&] { return done; }, 12000)) << "chose the entry: " << chose;
+    EXPECT_EQ(sidesWithoutFrame, QStringLiteral("shown")) << "the sides picture did not show";
+    EXPECT_EQ(shownInTree, QStringLiteral("0,1,0,0"));
+    EXPECT_EQ(price->GetPropText(QStringLiteral("AXISVISIBLITY")), QStringLiteral("0,1,0,0"));
 }
 
 } // namespace

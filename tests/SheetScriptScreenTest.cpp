@@ -33,9 +33,11 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <cmath>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -891,6 +893,83 @@ TEST(SheetScript, StrategyEditorSavesAUserStrategyAndDeletesItOnYesOnly)
     EXPECT_TRUE(seen[0].listedAfter && seen[0].fileAfter) << "no removed the strategy";
     EXPECT_FALSE(seen[1].listedAfter || seen[1].fileAfter) << "yes kept the strategy";
     EXPECT_EQ(asked, QStringList({QStringLiteral("Delete MyCross?"), QStringLiteral("Delete MyCross?")}));
+}
+
+// The strategy editor's "Wizard..." opens the wizard on the sample's condition templates:
+// the user types a period, adds a moving-average cross and an RSI level and the editor's Buy
+// text becomes the two joined conditions on OK; Cancel leaves the editor's text alone.
+TEST(SheetScript, StrategyWizardAddsTheSampleConditionsToTheEditorOnOkOnly)
+{
+    SheetScreen s;
+    ASSERT_TRUE(s.Open());
+    CSubFrame* price = s.box->GetSheet(0)->GetFrame(0);
+    // Works in the wizard once it shows (it runs modally over the editor), then ends it.
+    const auto useWizard = [](bool ok, QStringList* templates) {
+        auto poll = std::make_shared<std::function<void()>>();
+        *poll = [=, weak = std::weak_ptr(poll)] {
+            QWidget* wizard = ShownWindow(QStringLiteral("System Traing Wizard"));
+            if (!wizard) {
+                if (auto again = weak.lock())
+                    QTimer::singleShot(20, [again] { (*again)(); });
+                return;
+            }
+            auto* tree = wizard->findChild<QTreeWidget*>();
+            QList<CUGCtrl*> grids;
+            for (QWidget* child : wizard->findChildren<QWidget*>())
+                if (auto* grid = dynamic_cast<CUGCtrl*>(child))
+                    grids << grid;
+            if (tree && grids.size() == 3) {
+                for (QTreeWidgetItemIterator it(tree); *it; ++it)
+                    *templates << (*it)->text(0);
+                const auto pick = [&](const char* name) {
+                    const QList<QTreeWidgetItem*> found =
+                        tree->findItems(QLatin1String(name), Qt::MatchExactly | Qt::MatchRecursive);
+                    if (!found.isEmpty())
+                        tree->setCurrentItem(found.first());
+                };
+                pick("Moving Average Cross");
+                // The short period typed into the parameter grid's value cell.
+                if (grids[0]->StartEdit(1, 0) == UG_SUCCESS && grids[0]->GetEditBox()) {
+                    grids[0]->GetEditBox()->selectAll();
+                    QTest::keyClicks(grids[0]->GetEditBox(), QStringLiteral("10"));
+                    QTest::keyClick(grids[0]->GetEditBox(), Qt::Key_Return);
+                }
+                grids[1]->GotoRow(0);
+                Press(Button(wizard, "Add"));
+                pick("RSI Level");
+                grids[1]->GotoRow(0);
+                Press(Button(wizard, "Add"));
+            }
+            Press(Button(wizard, ok ? "OK" : "Cancel"));
+        };
+        QTimer::singleShot(20, [poll] { (*poll)(); });
+    };
+    QStringList templates;
+    QString afterCancel, afterOk, before;
+    const bool shown = UseDialogFromMenu(s.box, price, "System Trading...", "System Trading", [&](QWidget* dialog) {
+        ChooseStrategy(dialog, QStringLiteral("GoldenCross"));
+        auto* text = qobject_cast<QTextEdit*>(ChildById(dialog, 21194));
+        auto* wizardButton = qobject_cast<QAbstractButton*>(ChildById(dialog, 21206));
+        if (text && wizardButton) {
+            before = text->toPlainText();
+            useWizard(false, &templates);
+            Press(wizardButton);
+            afterCancel = text->toPlainText();
+            templates.clear();
+            useWizard(true, &templates);
+            Press(wizardButton);
+            afterOk = text->toPlainText();
+        }
+        Press(qobject_cast<QAbstractButton*>(ChildById(dialog, 2)));
+    });
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(templates, QStringList({QStringLiteral("LineStudies"), QStringLiteral("Moving Average Cross"),
+                                      QStringLiteral("RSI Level")}));
+    EXPECT_FALSE(before.isEmpty());
+    EXPECT_EQ(afterCancel, before);
+    EXPECT_EQ(afterOk, QStringLiteral("Cond1 = CrossUp(MA(Close, 10), MA(Close, 20))\n"
+                                      "Cond2 = RSI(Close, 14) > 30\n"
+                                      "Cond1 & Cond2"));
 }
 
 } // namespace

@@ -90,9 +90,14 @@ CSubFrame* CShChart::MenuFrame() const
 
 int CShChart::OpenSetupDialog(const QString& typeId)
 {
+    return OpenSetupDialog(typeId, EditedGraph(MenuFrame()));
+}
+
+int CShChart::OpenSetupDialog(const QString& typeId, CGraphBase* edited)
+{
     IApplication* app = GetApplication();
-    CSheet* sheet = MenuSheet();
-    CSubFrame* frame = MenuFrame();
+    CSubFrame* frame = edited && edited->GetFrame() ? edited->GetFrame() : MenuFrame();
+    CSheet* sheet = frame && frame->GetSheet() ? frame->GetSheet() : MenuSheet();
     IComDialog* dialog = app && sheet ? app->CreateDialogByType(typeId, 0, this) : nullptr;
     if (!dialog) {
         CLog::SetInfo(__LINE__, kChartBoxLogSource, CLog::LOG_WARNING);
@@ -100,7 +105,9 @@ int CShChart::OpenSetupDialog(const QString& typeId)
         return 0;
     }
     // As a host does: the live objects in, a modal run, the results back on OK, destroyed.
-    CGraphBase* graph = EditedGraph(frame);
+    CGraphBase* graph = edited ? edited : EditedGraph(frame);
+    // A graph the append dialog added whose properties the user asked for ("Attribute...").
+    CGraphBase* askedFor = nullptr;
     CChartPropData record = graph ? graph->GetPropData() : CChartPropData();
     dialog->SetValuePtr(QStringLiteral("APPLICATION"), app);
     // The append dialog spells its key with three P.
@@ -127,8 +134,11 @@ int CShChart::OpenSetupDialog(const QString& typeId)
             // own under the sheet (2).
             CSheet* onto = target == 2 && chosen ? AppendSheetBelow(sheet) : sheet;
             CSubFrame* into = !chosen || !onto ? nullptr : target == 0 ? frame : AppendEmptyFrame(onto);
-            if (into)
-                into->AppendGraph(into->CreateGraphByProp(*static_cast<CChartPropData*>(chosen), 0, 0));
+            CGraphBase* added =
+                into ? into->AppendGraph(into->CreateGraphByProp(*static_cast<CChartPropData*>(chosen), 0, 0)) : nullptr;
+            LONG properties = 0;
+            if (added && dialog->GetValueLong(QStringLiteral("MODALPROPDLG"), properties) && properties == 1)
+                askedFor = added;
             if (into && into != frame) {
                 sheet->UpdateThis();
                 if (onto != sheet)
@@ -144,5 +154,7 @@ int CShChart::OpenSetupDialog(const QString& typeId)
     }
     app->DestroyDialogByType(typeId, dialog, 0);
     Invalidate();
+    if (askedFor)
+        OpenSetupDialog(QStringLiteral("ChartBox.ChartProperty.1"), askedFor);
     return result;
 }

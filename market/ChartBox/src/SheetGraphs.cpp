@@ -6,6 +6,7 @@
 #include "ChartBox/SheetAnalysis.h"
 
 #include "ChartBox/ScriptText.h"
+#include "CommonKit/XMLData.h"
 
 #include "LogService/Log.h"
 #include "platform/TextFile.h"
@@ -218,10 +219,9 @@ bool CGraphBase::ValueRange(int first, int last, double& low, double& high) cons
     return any;
 }
 
-int CGraphBase::WriteChartProperty(const QString& path, int) const
+int CGraphBase::WriteChartProperty(QIODevice& file, int depth) const
 {
-    const QByteArray body = QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n") + m_prop.ToXml().toUtf8();
-    return WriteFileAtomically(path, body) ? 1 : 0;
+    return CXMLData::WriteString(file, m_prop.ToXml() + QLatin1Char('\n'), depth) ? 1 : 0;
 }
 
 std::unique_ptr<CGraphBase> CGraphBase::Clone(CSubFrame* frame) const

@@ -143,10 +143,7 @@ void CAppendGraphDlg::BuildControls()
     connect(m_pAppendTo, &QComboBox::currentIndexChanged, this, [this] { OnSelchangeAppendTo(); });
     connect(m_pYAxis, &QComboBox::currentIndexChanged, this, [this] { OnSelchangeYAxis(); });
     connect(m_pSearch, &QLineEdit::textChanged, this, [this] { OnChangeSearch(); });
-    connect(attribute, &QPushButton::clicked, this, [this] {
-        m_nModalPropDlg = 1;
-        CComDialogBase::OnOK();
-    });
+    connect(attribute, &QPushButton::clicked, this, [this] { OnAttribute(); });
     connect(ok, &QPushButton::clicked, this, [this] { OnOK(); });
     connect(cancel, &QPushButton::clicked, this, [this] { OnCancel(); });
 }
@@ -343,6 +340,14 @@ void CAppendGraphDlg::OnOK()
         m_pSelectedProp = PropOf(item);
     if (m_pTree)
         SaveTreeState();
+    CComDialogBase::OnOK();
+}
+
+void CAppendGraphDlg::OnAttribute()
+{
+    // Closed as by OK, asking the host for the property dialog of the graph it adds; the
+    // tree state is not written.
+    m_nModalPropDlg = 1;
     CComDialogBase::OnOK();
 }
 

@@ -50,6 +50,7 @@ private:
     void BuildPreview();
     void OnSelchangedTree();
     void OnDblclkTree(QTreeWidgetItem* item);
+    void OnAttribute();
     void OnSelchangeAppendTo();
     void OnSelchangeYAxis();
     void OnChangeSearch();

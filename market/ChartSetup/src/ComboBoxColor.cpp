@@ -18,7 +18,7 @@ CComboBoxColor::CComboBoxColor(QWidget* parent) : CPickerComboBase(parent)
 {
     Initialize();
     // Connected before any handler of the host, so that the host reads the new colour.
-    connect(this, &QComboBox::activated, this, [this](int index) { OnActivated(index); });
+    connect(this, &QComboBox::activated, this, [this](int index) { OnChildNotify(index); });
 }
 
 CComboBoxColor::~CComboBoxColor() = default;
@@ -78,7 +78,7 @@ bool CComboBoxColor::ChooseCustomColor(QColor& color)
     return true;
 }
 
-void CComboBoxColor::OnActivated(int index)
+void CComboBoxColor::OnChildNotify(int index)
 {
     if (index < 0 || itemData(index).toInt() != kOthers)
         return;

@@ -184,11 +184,11 @@ void CUserIndicator::BuildControls()
     connect(ok, &QPushButton::clicked, this, [this] { OnOK(); });
     connect(cancel, &QPushButton::clicked, this, [this] { OnCancel(); });
     connect(m_pBaseLines, &QListWidget::currentRowChanged, this, [this] { ShowBaseLine(); });
-    connect(m_pBaseTitle, &QLineEdit::editingFinished, this, [this] { StoreBaseLine(); });
-    connect(m_pBaseValue, &QLineEdit::textEdited, this, [this] { StoreBaseLine(); });
-    for (QComboBox* picker : {static_cast<QComboBox*>(m_pBaseStyle), static_cast<QComboBox*>(m_pBaseWidth),
-                              static_cast<QComboBox*>(m_pBaseColor)})
-        connect(picker, &QComboBox::activated, this, [this] { StoreBaseLine(); });
+    connect(m_pBaseTitle, &QLineEdit::editingFinished, this, [this] { StoreBaseLine(kBaseTitle); });
+    connect(m_pBaseValue, &QLineEdit::textEdited, this, [this] { StoreBaseLine(kBaseValue); });
+    connect(m_pBaseStyle, &QComboBox::activated, this, [this] { StoreBaseLine(kBaseStyle); });
+    connect(m_pBaseWidth, &QComboBox::activated, this, [this] { StoreBaseLine(kBaseWidth); });
+    connect(m_pBaseColor, &QComboBox::activated, this, [this] { StoreBaseLine(kBaseColour); });
     connect(add, &QPushButton::clicked, this, [this] { AddBaseLine(); });
     connect(del, &QPushButton::clicked, this, [this] { DeleteBaseLine(); });
 }
@@ -340,18 +340,33 @@ void CUserIndicator::ShowBaseLine()
     m_pBaseTitle->setText(line.m_strTitle);
 }
 
-void CUserIndicator::StoreBaseLine()
+void CUserIndicator::StoreBaseLine(BaseLineField field)
 {
     const int row = m_pBaseLines ? m_pBaseLines->currentRow() : -1;
     if (!m_pRecord || row < 0 || row >= m_pRecord->m_arrBaseLines.size())
         return;
+    // Only the control the user changed is read back: the others show rounded or picked
+    // forms of their fields (the value with four decimals), which would overwrite them.
     CBaseLineProp& line = m_pRecord->m_arrBaseLines[row];
-    line.m_strTitle = m_pBaseTitle->text();
-    line.m_dValue = m_pBaseValue->text().toDouble();
-    line.m_nLineType = std::max(0, m_pBaseStyle->currentIndex());
-    line.m_nLineWidth = std::max(0, m_pBaseWidth->currentIndex());
-    line.m_clrColor.FromPropertyString(m_pBaseColor->GetSelectedColor());
-    m_pBaseLines->item(row)->setText(line.m_strTitle);
+    switch (field) {
+    case kBaseTitle:
+        line.m_strTitle = m_pBaseTitle->text();
+        // The renamed entry stays the one chosen.
+        m_pBaseLines->item(row)->setText(line.m_strTitle);
+        break;
+    case kBaseValue:
+        line.m_dValue = m_pBaseValue->text().toDouble();
+        break;
+    case kBaseStyle:
+        line.m_nLineType = std::max(0, m_pBaseStyle->currentIndex());
+        break;
+    case kBaseWidth:
+        line.m_nLineWidth = std::max(0, m_pBaseWidth->currentIndex());
+        break;
+    case kBaseColour:
+        line.m_clrColor.FromPropertyString(m_pBaseColor->GetSelectedColor());
+        break;
+    }
 }
 
 void CUserIndicator::AddBaseLine()

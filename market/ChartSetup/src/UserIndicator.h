@@ -60,7 +60,8 @@ private:
     void StoreLine(int tab);
     void ShowColor2(int drawType);
     void ShowBaseLine();
-    void StoreBaseLine();
+    enum BaseLineField { kBaseTitle, kBaseValue, kBaseStyle, kBaseWidth, kBaseColour };
+    void StoreBaseLine(BaseLineField field);
     void AddBaseLine();
     void DeleteBaseLine();
     void SetChecking(bool checking);

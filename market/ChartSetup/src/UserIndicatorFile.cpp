@@ -3,6 +3,7 @@
 #include "SetupXml.h"
 
 #include "ChartBox/ChartPropRecords.h"
+#include "ChartBox/SheetObjects.h"
 #include "CommonKit/XMLData.h"
 #include "CommonKit/XmlParser.h"
 #include "Memory/MemoryImpl.h"
@@ -39,7 +40,9 @@ QByteArray Serialise(const CChartPropData& record)
     CXMLData::WriteString(file, QStringLiteral("<FUNC TEXT=\"UserIndicator\" />\n"), 1);
     CXMLData::WriteString(file, QStringLiteral("<GRPTYPE>GraphMultiLine</GRPTYPE>\n"), 2);
     CXMLData::WriteString(file, QStringLiteral("<ANALTYPE>Anal_UserIndicator</ANALTYPE>\n"), 1);
-    CXMLData::WriteString(file, copy.ToXml() + QLatin1Char('\n'), 1);
+    // The record as a graph of the chart writes it.
+    const CGraphBase graph(nullptr, copy.m_nGraphKind, copy);
+    graph.WriteChartProperty(file, 1);
     CXMLData::WriteNodeEnd(file, 0, QStringLiteral("ANALFUNC"));
     return bytes;
 }

@@ -6,6 +6,7 @@
 #include "ChartBox/ChartPropRecords.h"
 #include "platform/MessageBox.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -224,6 +225,53 @@ TEST_F(UserIndicatorEditor, BaseLinesAreAddedBeforeTheSelectionAndDeleted)
         EXPECT_EQ(list->count(), 1);
         EXPECT_EQ(list->currentRow(), -1);
         EXPECT_EQ(dialog.GetRecord()->m_arrBaseLines.size(), 1);
+    });
+}
+
+// Each base-line control stores its own field only: picking a colour or a style keeps the
+// value the "Value" box shows rounded, and the renamed line stays the one chosen.
+TEST_F(UserIndicatorEditor, EachBaseLineControlStoresOnlyItsOwnField)
+{
+    WriteIndicator(QStringLiteral("Levels"), QStringLiteral("b = 1"));
+    CUserIndicator dialog;
+    Run(dialog, [&] {
+        ASSERT_TRUE(dialog.LoadIndicator(QStringLiteral("Levels")));
+        auto* list = Find<QListWidget>(dialog, 0);
+        auto* title = Find<QLineEdit>(dialog, 7);
+        auto* value = Find<QLineEdit>(dialog, 8);
+        // The pickers in the dialog's order: the chart line's five, then the base line's
+        // style, width and colour.
+        auto* style = Find<QComboBox>(dialog, 5);
+        auto* colour = Find<QComboBox>(dialog, 7);
+        ASSERT_TRUE(list && title && value && style && colour);
+        CBaseLineProp& line = dialog.GetRecord()->m_arrBaseLines[0];
+        line.m_dValue = 0.123456;
+        list->setCurrentRow(0);
+        ASSERT_EQ(value->text(), QStringLiteral("0.1235"));
+        const QString colourBefore = line.m_clrColor.ToPropertyString();
+        // A choice in the pickers' lists (the list's click reports the chosen entry).
+        for (QComboBox* picker : {colour, style}) {
+            picker->setCurrentIndex((picker->currentIndex() + 1) % picker->count());
+            emit picker->activated(picker->currentIndex());
+        }
+        EXPECT_NE(line.m_clrColor.ToPropertyString(), colourBefore) << "the picked colour was not stored";
+        EXPECT_EQ(line.m_nLineType, style->currentIndex());
+        EXPECT_GT(line.m_nLineType, 0);
+        EXPECT_EQ(line.m_dValue, 0.123456) << "a picker stored the rounded value";
+        EXPECT_EQ(line.m_strTitle, QStringLiteral("Zero"));
+
+        value->setFocus();
+        value->selectAll();
+        QTest::keyClicks(value, QStringLiteral("1.5"));
+        EXPECT_EQ(line.m_dValue, 1.5);
+        title->setFocus();
+        title->selectAll();
+        QTest::keyClicks(title, QStringLiteral("Top"));
+        QTest::keyClick(title, Qt::Key_Return);
+        EXPECT_EQ(line.m_strTitle, QStringLiteral("Top"));
+        EXPECT_EQ(list->item(0)->text(), QStringLiteral("Top"));
+        EXPECT_EQ(list->currentRow(), 0);
+        EXPECT_EQ(line.m_dValue, 1.5);
     });
 }
 

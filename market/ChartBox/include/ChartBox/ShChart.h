@@ -344,6 +344,9 @@ public:
     // without the dialog plug-in it logs and does nothing. Answers the dialog's end code, 0
     // without a dialog.
     int OpenSetupDialog(const QString& typeId);
+    // The same for the graph given (the pane's own graph when null): the property dialog
+    // edits that graph; the append dialog adds to its pane.
+    int OpenSetupDialog(const QString& typeId, CGraphBase* graph);
     // The terminal's theme changed: the chart control repaints its title bars and task bar
     // with the new colours (ChangeColorTbl).
     void OnThemeChanged() override;

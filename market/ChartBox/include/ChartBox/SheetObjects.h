@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+class QIODevice;
 class QPainter;
 class QTimer;
 namespace chartbox {
@@ -153,8 +154,9 @@ public:
     const QString& GetError() const { return m_strError; }
     // The lowest and highest value over the shown range; false without one.
     virtual bool ValueRange(int first, int last, double& low, double& high) const;
-    // Writes the record as a "CHARTDATA" element into the file; 0 when not written.
-    int WriteChartProperty(const QString& path, int flag) const;
+    // Writes the record as a "CHARTDATA" element into the open file, indented by `depth`
+    // (in the file's encoding, as CXMLData writes); 0 when not written.
+    int WriteChartProperty(QIODevice& file, int depth) const;
     // A copy for another pane (same kind, record and properties).
     virtual std::unique_ptr<CGraphBase> Clone(CSubFrame* frame) const;
     virtual void Draw(QPainter& painter, const CRect& area) const;

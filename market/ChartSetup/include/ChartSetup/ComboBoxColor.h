@@ -34,7 +34,8 @@ protected:
     void AddEntries() override;
 
 private:
-    void OnActivated(int index);
+    // A choice in the list: "Others..." asks for the custom colour.
+    void OnChildNotify(int index);
 
     COLORREF m_crCustom = 0;
 };

@@ -29,7 +29,7 @@ public:
     // Draws an entry: background, focus frame, then the picker's own content.
     void DrawItem(QPainter& painter, const Item& item) const;
     // Takes over a picker placed by a dialog: entries (once) and the first entry selected.
-    void PreSubclassWindow(); // test seam
+    void PreSubclassWindow();
 
 protected:
     // Adds the entries once (the first call) and selects the first: what the derived
