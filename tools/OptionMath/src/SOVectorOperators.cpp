@@ -66,7 +66,11 @@ SOVector& SOVector::Compound(SOVector& other, Op op)
         std::fill(m_pData, m_pData + m_nSize, value);
         m_bVector = 1;
     } else {
+        // The elements gained are beyond this series' end, where it reads 0.
+        const int before = m_nSize;
         SetSize(size);
+        if (m_nSize > before)
+            std::fill(m_pData + before, m_pData + m_nSize, 0.0);
     }
     m_nStartIndex = std::max(m_nStartIndex, other.GetStartIndex());
     InitTemp();

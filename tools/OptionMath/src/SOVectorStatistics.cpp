@@ -76,6 +76,15 @@ double SOVector::GetMax(int from, int to, int reset)
                         [](double x, double y) { return x > y; });
 }
 
+bool SOVector::FromCopyOfItself(const SOVector& src, int n, void (SOVector::*calc)(const SOVector&, int))
+{
+    if (&src != this)
+        return false;
+    const SOVector copy(src);
+    (this->*calc)(copy, n);
+    return true;
+}
+
 bool SOVector::BeginWindow(const SOVector& src, int n)
 {
     Init();
@@ -110,6 +119,8 @@ bool SOVector::BeginCumulative(const SOVector& src, int n)
 
 void SOVector::CalcHighest(const SOVector& src, int n)
 {
+    if (FromCopyOfItself(src, n, &SOVector::CalcHighest))
+        return;
     if (n == 1) {
         *this = src;
         return;
@@ -132,6 +143,8 @@ void SOVector::CalcHighest(const SOVector& src, int n)
 
 void SOVector::CalcLowest(const SOVector& src, int n)
 {
+    if (FromCopyOfItself(src, n, &SOVector::CalcLowest))
+        return;
     if (n == 1) {
         *this = src;
         return;
@@ -154,6 +167,8 @@ void SOVector::CalcLowest(const SOVector& src, int n)
 
 void SOVector::CalcSum(const SOVector& src, int n)
 {
+    if (FromCopyOfItself(src, n, &SOVector::CalcSum))
+        return;
     if (!BeginWindow(src, n))
         return;
     double sum = 0;
@@ -168,6 +183,8 @@ void SOVector::CalcSum(const SOVector& src, int n)
 
 void SOVector::CalcAvg(const SOVector& src, int n)
 {
+    if (FromCopyOfItself(src, n, &SOVector::CalcAvg))
+        return;
     CalcSum(src, n);
     for (int i = m_nStartIndex; i < m_nSize; ++i)
         m_pData[i] /= n;
@@ -175,6 +192,8 @@ void SOVector::CalcAvg(const SOVector& src, int n)
 
 void SOVector::CalcStdev(const SOVector& src, int n)
 {
+    if (FromCopyOfItself(src, n, &SOVector::CalcStdev))
+        return;
     if (!BeginWindow(src, n))
         return;
     double sum = 0;
@@ -198,6 +217,8 @@ void SOVector::CalcStdev(const SOVector& src, int n)
 
 void SOVector::CalcCumSum(const SOVector& src, int n)
 {
+    if (FromCopyOfItself(src, n, &SOVector::CalcCumSum))
+        return;
     if (!BeginCumulative(src, n))
         return;
     double sum = 0;
@@ -209,6 +230,8 @@ void SOVector::CalcCumSum(const SOVector& src, int n)
 
 void SOVector::CalcCumAvg(const SOVector& src, int n)
 {
+    if (FromCopyOfItself(src, n, &SOVector::CalcCumAvg))
+        return;
     if (!BeginCumulative(src, n))
         return;
     double sum = 0;

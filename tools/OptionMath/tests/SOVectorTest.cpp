@@ -73,6 +73,11 @@ TEST(SOVector, OperatorsBroadcastAndRecordTheDimensionError)
     scalar *= right;
     EXPECT_TRUE(scalar.IsVector());
     EXPECT_EQ(Defined(scalar), (std::vector<double>{6, 8, 10}));
+    // Elements gained by growing count as 0, whatever an earlier, longer size left there.
+    SOVector shrunk = Series({1, 2, 9});
+    shrunk.SetSize(2);
+    shrunk += right;
+    EXPECT_EQ(Defined(shrunk), (std::vector<double>{4, 6, 5}));
     SOVector longer = Series({1, 2, 3, 4});
     longer /= right;
     EXPECT_EQ(right.GetLastError(), L"Index Out Of Range");
@@ -207,6 +212,26 @@ TEST(SOVector, RollingAndCumulativeStatistics)
     none.CalcAvg(Series({1, 2}), 3);
     EXPECT_EQ(none.GetSize(), 2);
     EXPECT_TRUE(Defined(none).empty());
+
+    // A statistic of the series itself matches the same statistic of a copy.
+    using Statistic = void (SOVector::*)(const SOVector&, int);
+    const struct {
+        const char* name;
+        Statistic calc;
+    } statistics[] = {
+        {"highest", &SOVector::CalcHighest}, {"lowest", &SOVector::CalcLowest}, {"sum", &SOVector::CalcSum},
+        {"average", &SOVector::CalcAvg},     {"stdev", &SOVector::CalcStdev},   {"cumulative sum", &SOVector::CalcCumSum},
+        {"cumulative average", &SOVector::CalcCumAvg},
+    };
+    for (const auto& statistic : statistics) {
+        const SOVector source = Series({4, 9, 1, 7, 3, 8}, 1);
+        SOVector expected;
+        (expected.*statistic.calc)(source, 3);
+        SOVector itself = source;
+        (itself.*statistic.calc)(itself, 3);
+        EXPECT_EQ(itself.GetStartIndex(), expected.GetStartIndex()) << statistic.name;
+        EXPECT_EQ(Defined(itself), Defined(expected)) << statistic.name;
+    }
 
     SOVector cumulative;
     cumulative.CalcCumAvg(SOVector(4.0), 3);

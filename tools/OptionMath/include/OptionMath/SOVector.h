@@ -7,6 +7,7 @@
 // A growable series of doubles with a start index: the elements before it are not defined
 // yet (the first terms of a moving average). A scalar is a one-element value that answers
 // every index. Errors never stop an operation: they are counted and the last text is kept.
+// for outside callers: programs that link OptionMath (inside it, the binomial trees)
 class OPTIONMATH_EXPORT SOVector {
 public:
     explicit SOVector(int n = 0);
@@ -47,8 +48,8 @@ public:
     // The series shifted by lag: element i is this series' element i - lag.
     SOVector operator()(int lag) const;
 
-    // The right operand is read through its writable access, as the original did: an
-    // index beyond it is recorded there.
+    // The right operand is read through its writable access: an index beyond it is
+    // recorded there. Elements this series gains by growing count as 0.
     SOVector& operator+=(SOVector& other);
     SOVector& operator*=(SOVector& other);
     SOVector& operator/=(SOVector& other);
@@ -87,6 +88,9 @@ private:
     // The windowed statistics' first steps; false when nothing is left to compute.
     bool BeginWindow(const SOVector& src, int n);
     bool BeginCumulative(const SOVector& src, int n);
+    // A statistic of this series itself is computed from a copy, since the result replaces
+    // the elements it reads; true when it was.
+    bool FromCopyOfItself(const SOVector& src, int n, void (SOVector::*calc)(const SOVector&, int));
     void CopyFrom(const SOVector& other);
 
     double* m_pData = nullptr;
