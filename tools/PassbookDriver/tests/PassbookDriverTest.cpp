@@ -151,6 +151,35 @@ TEST_F(Printer, WritesAfterThePortClosedFail)
     EXPECT_EQ(COM_terminate(), 0);
 }
 
+// Whatever the port was set to before, it is opened at 9600 baud, 8 data bits, no parity
+// and no parity check, one stop bit. The pseudo-terminal's two sides share these settings.
+TEST(PassbookPort, OpensWithThePrintersLineSettings)
+{
+    int printer = -1;
+    int terminal = -1;
+    char name[128] = {};
+    ASSERT_EQ(::openpty(&printer, &terminal, name, nullptr, nullptr), 0);
+    termios other{};
+    ::tcgetattr(terminal, &other);
+    other.c_cflag = (other.c_cflag & ~CSIZE) | CS7 | PARENB | PARODD | CSTOPB;
+    other.c_iflag |= INPCK;
+    ::cfsetispeed(&other, B19200);
+    ::cfsetospeed(&other, B19200);
+    ASSERT_EQ(::tcsetattr(terminal, TCSANOW, &other), 0);
+    ::close(terminal);
+
+    ASSERT_EQ(COM_initial(name), 1);
+    termios line{};
+    ASSERT_EQ(::tcgetattr(printer, &line), 0);
+    EXPECT_EQ(::cfgetospeed(&line), speed_t(B9600));
+    EXPECT_EQ(::cfgetispeed(&line), speed_t(B9600));
+    EXPECT_EQ(line.c_cflag & CSIZE, tcflag_t(CS8));
+    EXPECT_EQ(line.c_cflag & (PARENB | CSTOPB), tcflag_t(0));
+    EXPECT_EQ(line.c_iflag & INPCK, tcflag_t(0));
+    EXPECT_NE(COM_terminate(), 0);
+    ::close(printer);
+}
+
 TEST(PassbookPort, PortNamesAndMissingDevices)
 {
     EXPECT_EQ(serial::DevicePath("COM1"), "/dev/ttyS0");
