@@ -1,8 +1,7 @@
 // The log viewer on any log, read as a file that grows in pieces: the first input byte sets
-// raw mode and the filter, the next ones where the file is cut, the rest is the log. Read
-// piece by piece (a line held back until its CR LF) it shows exactly what the complete
-// lines show read at once, never a NUL or Ctrl+Z when unscrambled, and never more lines
-// than the log holds.
+// raw mode and the filter, the next ones where the file is cut, the rest is the log. Without
+// the filter, the pieces show exactly what the log shows read at once; when unscrambled,
+// never a NUL or Ctrl+Z; and never more lines than the log holds.
 #include "FuzzSupport.h"
 
 #include "LogText.h"
@@ -19,22 +18,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         cuts << input.byte();
     const QByteArray log = input.rest();
 
-    QByteArray whole = logbrowser::ShownBytes(log.left(logbrowser::CompleteLength(log)), raw, filterOn, filters);
-    QByteArray pieces;
+    logbrowser::TailText once;
+    const QString whole = once.Next(log, raw, filterOn, filters);
+    logbrowser::TailText tail;
+    QString pieces;
     qsizetype readPosition = 0;
-    qsizetype grown = 0;
     for (qsizetype cut : cuts) {
-        grown = std::min(log.size(), grown + cut);
-        const QByteArray added = log.mid(readPosition, grown - readPosition);
-        const qsizetype complete = logbrowser::CompleteLength(added);
-        pieces += logbrowser::ShownBytes(added.left(complete), raw, filterOn, filters);
-        readPosition += complete;
+        const qsizetype grown = std::min(log.size(), readPosition + cut);
+        pieces += tail.Next(log.mid(readPosition, grown - readPosition), raw, filterOn, filters);
+        readPosition = grown;
     }
-    const QByteArray rest = log.mid(readPosition);
-    pieces += logbrowser::ShownBytes(rest.left(logbrowser::CompleteLength(rest)), raw, filterOn, filters);
-    FUZZ_CHECK(pieces == whole);
-    if (!raw)
-        FUZZ_CHECK(!whole.contains('\0') && !whole.contains('\x1a'));
-    FUZZ_CHECK(whole.count("\r\n") <= log.count("\r\n"));
+    pieces += tail.Next(log.mid(readPosition), raw, filterOn, filters);
+    if (!filterOn) {
+        FUZZ_CHECK(pieces == whole);
+        FUZZ_CHECK(tail.OwesLineEnd() == once.OwesLineEnd());
+    }
+    for (const QString& text : {whole, pieces}) {
+        if (!raw)
+            FUZZ_CHECK(!text.contains(QChar(0)) && !text.contains(QChar(26)));
+        FUZZ_CHECK(text.count(u'\n') <= log.count('\n'));
+    }
     return 0;
 }

@@ -37,12 +37,11 @@ bool CLogBrowserView::LoadFile(const QString& path)
         return false;
     }
     const QByteArray bytes = file.readAll();
-    const qsizetype complete = logbrowser::CompleteLength(bytes);
     m_path = path;
-    m_readPosition = quint64(complete);
+    m_readPosition = quint64(bytes.size());
     clear();
-    m_shownAny = false;
-    Append(bytes.left(complete));
+    m_shown = {};
+    Append(bytes);
     m_tail.start();
     return true;
 }
@@ -58,34 +57,25 @@ void CLogBrowserView::Tail()
     if (!file.seek(qint64(m_readPosition)))
         return;
     const QByteArray bytes = file.readAll();
-    const qsizetype complete = logbrowser::CompleteLength(bytes);
-    if (complete == 0)
-        return;
-    m_readPosition += quint64(complete);
-    Append(bytes.left(complete));
+    m_readPosition += quint64(bytes.size());
+    Append(bytes);
 }
 
 void CLogBrowserView::Append(const QByteArray& bytes)
 {
-    QByteArray shown = logbrowser::ShownBytes(bytes, m_rawMode, m_filterOn, m_filters);
-    if (shown.isEmpty())
+    const QString text = m_shown.Next(bytes, m_rawMode, m_filterOn, m_filters);
+    if (text.isEmpty())
         return;
-    // The edit holds one line per paragraph: the last CR LF is the end of the text.
-    if (shown.endsWith("\r\n"))
-        shown.chop(2);
     QTextCursor cursor(document());
     cursor.movePosition(QTextCursor::End);
-    if (m_shownAny)
-        cursor.insertText(QStringLiteral("\n"));
-    m_shownAny = true;
-    cursor.insertText(QString::fromUtf8(shown).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    cursor.insertText(text);
     verticalScrollBar()->setValue(verticalScrollBar()->maximum());
 }
 
 bool CLogBrowserView::SaveFile(const QString& path) const
 {
     QString text = toPlainText().replace(u'\n', QLatin1String("\r\n"));
-    if (!text.isEmpty())
+    if (m_shown.OwesLineEnd())
         text += QLatin1String("\r\n");
     return WriteFileAtomically(path, text.toUtf8());
 }

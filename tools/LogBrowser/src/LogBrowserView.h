@@ -1,13 +1,15 @@
 #pragma once
 
+#include "LogText.h"
+
 #include <QPlainTextEdit>
 #include <QStringList>
 #include <QTimer>
 
 // One log file in an edit view: the bytes unscrambled (unless raw mode is on), filtered by
 // the filter texts while the filter is on, and followed as the file grows (every 100 ms
-// from the read position; a line still being written waits for its CR LF). Switching raw
-// mode or the filter changes only what is read afterwards.
+// from the read position; half a line shows at once and its rest, read later, is filtered
+// on its own). Switching raw mode or the filter changes only what is read afterwards.
 class CLogBrowserView : public QPlainTextEdit {
 public:
     explicit CLogBrowserView(QWidget* parent = nullptr);
@@ -41,6 +43,6 @@ private:
     QStringList m_filters;
     QString m_path;
     quint64 m_readPosition = 0;
-    bool m_shownAny = false;
+    logbrowser::TailText m_shown;
     QTimer m_tail;
 };

@@ -47,10 +47,34 @@ QByteArray ShownBytes(const QByteArray& block, bool raw, bool filterOn, const QS
     return shown;
 }
 
-qsizetype CompleteLength(const QByteArray& block)
+QString TailText::Next(const QByteArray& bytes, bool raw, bool filterOn, const QStringList& filters)
 {
-    const qsizetype last = block.lastIndexOf("\r\n");
-    return last < 0 ? 0 : last + 2;
+    QByteArray block = bytes;
+    if (m_heldCarriageReturn)
+        block.prepend('\r');
+    m_heldCarriageReturn = block.endsWith('\r');
+    if (m_heldCarriageReturn)
+        block.chop(1);
+    QByteArray shown;
+    if (m_openLine) {
+        const qsizetype end = block.indexOf("\r\n");
+        if (end >= 0) {
+            shown = ShownBytes(block.left(end + 2), raw, filterOn, filters);
+            if (shown.isEmpty())
+                shown = "\r\n";
+            block = block.mid(end + 2);
+        }
+    }
+    shown += ShownBytes(block, raw, filterOn, filters);
+    if (shown.isEmpty())
+        return {};
+    if (m_owedLineEnd)
+        shown.prepend("\r\n");
+    m_owedLineEnd = shown.endsWith("\r\n");
+    m_openLine = !m_owedLineEnd;
+    if (m_owedLineEnd)
+        shown.chop(2);
+    return QString::fromUtf8(shown).replace(QLatin1String("\r\n"), QLatin1String("\n"));
 }
 
 } // namespace logbrowser

@@ -28,7 +28,6 @@ inline void PrintTo(const QString& text, std::ostream* os)
 
 namespace {
 
-using logbrowser::CompleteLength;
 using logbrowser::ShownBytes;
 
 QByteArray Scrambled(const QByteArray& text)
@@ -80,9 +79,35 @@ TEST(LogText, LinesAreUnscrambledThenFiltered)
     EXPECT_EQ(ShownBytes("plain one\r\nplain two\r\n", true, true, {"two"}), QByteArray("plain two\r\n"));
     // NUL and Ctrl+Z are shown as blanks; the transform leaves CR and LF alone.
     EXPECT_EQ(ShownBytes(Scrambled(QByteArray("a\0b\x1a" "c", 5)), false, false, {}), QByteArray("a b c"));
-    EXPECT_EQ(CompleteLength("one\r\ntwo\r\nthr"), 10);
-    EXPECT_EQ(CompleteLength("half"), 0);
-    EXPECT_EQ(CompleteLength("x\r"), 0);
+}
+
+// A growing log read in pieces: half a line shows at once, its rest is filtered on its own
+// and still ends the shown half, and a CR waits for its LF.
+TEST(LogText, PiecesOfAGrowingLogShowAsTheyCome)
+{
+    const struct {
+        const char* name;
+        QStringList filters;
+        QList<QByteArray> pieces;
+        QString text;
+        bool owesLineEnd;
+    } cases[] = {
+        {"half lines unfiltered", {}, {"one\r\ntw", "o\r\nthr", "ee"}, "one\ntwo\nthree", false},
+        {"a CR LF cut in two", {}, {"one\r", "\ntwo\r", "\n"}, "one\ntwo", true},
+        {"text with LF only", {}, {"a\nb"}, "a\nb", false},
+        {"the rest of a kept half is dropped", {"keep"}, {"keep this ha", "lf\r\nkeep next\r\ndrop\r\n"},
+         "keep this ha\nkeep next", true},
+        {"a dropped half, its rest kept", {"keep"}, {"drop this, ", "keep it\r\n"}, "keep it", true},
+        {"nothing kept", {"keep"}, {"drop\r\n", "dr", "op\r\n"}, "", false},
+    };
+    for (const auto& c : cases) {
+        logbrowser::TailText tail;
+        QString text;
+        for (const QByteArray& piece : c.pieces)
+            text += tail.Next(Scrambled(piece), false, !c.filters.isEmpty(), c.filters);
+        EXPECT_EQ(text, c.text) << c.name;
+        EXPECT_EQ(tail.OwesLineEnd(), c.owesLineEnd) << c.name;
+    }
 }
 
 class LogBrowserViewTest : public testing::Test {
@@ -107,7 +132,7 @@ private:
     MessageBoxHook m_hook;
 };
 
-TEST_F(LogBrowserViewTest, FollowsAProcessLogAndHoldsBackAHalfLine)
+TEST_F(LogBrowserViewTest, FollowsAProcessLogAndShowsAHalfLineAtOnce)
 {
     const QString path = dir.filePath(QStringLiteral("terminal.log"));
     CLog::SetLogFile(path);
@@ -124,18 +149,17 @@ TEST_F(LogBrowserViewTest, FollowsAProcessLogAndHoldsBackAHalfLine)
     CLog::Write(QStringLiteral("third record"));
     EXPECT_TRUE(WaitUntil([&] { return view.toPlainText().contains(QLatin1String("third record")); }));
 
-    // Half a line waits for its end; then the whole line shows once, filtered as a whole.
+    // Half a line shows at once; its rest is filtered on its own and the next kept line
+    // starts a line of its own.
     view.SetFilterOn(true);
     view.SetFilterTexts({QStringLiteral("keep")});
     const int blocks = view.document()->blockCount();
-    Append(path, Scrambled("drop this, kee"));
-    const quint64 before = view.ReadPosition();
-    view.Tail();
-    EXPECT_EQ(view.ReadPosition(), before);
-    Append(path, Scrambled("p it") + "\r\n" + Scrambled("dropped") + "\r\n");
-    EXPECT_TRUE(WaitUntil([&] { return view.ReadPosition() == quint64(QFile(path).size()); }));
-    EXPECT_EQ(view.document()->blockCount(), blocks + 1);
-    EXPECT_TRUE(view.toPlainText().endsWith(QLatin1String("drop this, keep it")));
+    Append(path, Scrambled("keep this ha"));
+    EXPECT_TRUE(WaitUntil([&] { return view.toPlainText().endsWith(QLatin1String("keep this ha")); }));
+    EXPECT_EQ(view.ReadPosition(), quint64(QFile(path).size()));
+    Append(path, Scrambled("lf") + "\r\n" + Scrambled("dropped") + "\r\n" + Scrambled("keep next") + "\r\n");
+    EXPECT_TRUE(WaitUntil([&] { return view.toPlainText().endsWith(QLatin1String("keep this ha\nkeep next")); }));
+    EXPECT_EQ(view.document()->blockCount(), blocks + 2);
     // What was shown before the filter stays.
     EXPECT_TRUE(view.toPlainText().contains(QLatin1String("first record")));
 
@@ -165,6 +189,18 @@ TEST_F(LogBrowserViewTest, FollowsAProcessLogAndHoldsBackAHalfLine)
     QFile file(saved);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(file.readAll()), QString(view.toPlainText()).replace(u'\n', QLatin1String("\r\n")) + "\r\n");
+
+    // A text file without CR LF line ends shows whole, its last line too; it saves in CR LF
+    // lines.
+    const QString plain = dir.filePath(QStringLiteral("plain.txt"));
+    Append(plain, Scrambled("line one\nline two"));
+    view.SetFilterOn(false);
+    ASSERT_TRUE(view.LoadFile(plain));
+    EXPECT_EQ(view.toPlainText(), QStringLiteral("line one\nline two"));
+    ASSERT_TRUE(view.SaveFile(saved));
+    QFile again(saved);
+    ASSERT_TRUE(again.open(QIODevice::ReadOnly));
+    EXPECT_EQ(again.readAll(), QByteArray("line one\r\nline two"));
 }
 
 TEST_F(LogBrowserViewTest, AFileTooLargeIsRefusedAndTheViewKeepsItsText)
