@@ -1,7 +1,9 @@
 #include "LogBrowserFrame.h"
 
 #include "FilterDlg.h"
+#include "FindDlg.h"
 #include "LogBrowserView.h"
+#include "WindowsDlg.h"
 
 #include "platform/MessageBox.h"
 
@@ -16,6 +18,9 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -54,6 +59,13 @@ CLogBrowserFrame::CLogBrowserFrame()
     file->addAction(QStringLiteral("저장(&S)"), QKeySequence::Save, this, [this] { OnSave(false); });
     file->addAction(QStringLiteral("다른 이름으로 저장(&A)..."), this, [this] { OnSave(true); });
     file->addSeparator();
+    file->addAction(QStringLiteral("인쇄(&P)..."), QKeySequence::Print, this, &CLogBrowserFrame::OnPrint);
+    file->addAction(QStringLiteral("인쇄 미리 보기(&V)"), this, &CLogBrowserFrame::OnPrintPreview);
+    file->addAction(QStringLiteral("인쇄 설정(&R)..."), this, [this] {
+        QPageSetupDialog dialog(&m_printer, this);
+        dialog.exec();
+    });
+    file->addSeparator();
     m_recent = file->addMenu(QStringLiteral("최근에 사용한 파일"));
     connect(m_recent, &QMenu::aboutToShow, this, &CLogBrowserFrame::FillRecentMenu);
     file->addSeparator();
@@ -67,12 +79,25 @@ CLogBrowserFrame::CLogBrowserFrame()
                 (view->*command)();
         };
     };
-    edit->addAction(QStringLiteral("실행 취소(&U)"), QKeySequence::Undo, this, onView(&QPlainTextEdit::undo));
+    // Each command also has its older key: Alt+Backspace, Shift+Delete, Ctrl+Insert and
+    // Shift+Insert.
+    const auto keys = [](QKeySequence::StandardKey key, QKeyCombination older) {
+        return QList<QKeySequence>{QKeySequence(key), QKeySequence(older)};
+    };
+    edit->addAction(QStringLiteral("실행 취소(&U)"), this, onView(&QPlainTextEdit::undo))
+        ->setShortcuts(keys(QKeySequence::Undo, Qt::ALT | Qt::Key_Backspace));
     edit->addSeparator();
-    edit->addAction(QStringLiteral("잘라내기(&T)"), QKeySequence::Cut, this, onView(&QPlainTextEdit::cut));
-    edit->addAction(QStringLiteral("복사(&C)"), QKeySequence::Copy, this, onView(&QPlainTextEdit::copy));
-    edit->addAction(QStringLiteral("붙여넣기(&P)"), QKeySequence::Paste, this, onView(&QPlainTextEdit::paste));
+    edit->addAction(QStringLiteral("잘라내기(&T)"), this, onView(&QPlainTextEdit::cut))
+        ->setShortcuts(keys(QKeySequence::Cut, Qt::SHIFT | Qt::Key_Delete));
+    edit->addAction(QStringLiteral("복사(&C)"), this, onView(&QPlainTextEdit::copy))
+        ->setShortcuts(keys(QKeySequence::Copy, Qt::CTRL | Qt::Key_Insert));
+    edit->addAction(QStringLiteral("붙여넣기(&P)"), this, onView(&QPlainTextEdit::paste))
+        ->setShortcuts(keys(QKeySequence::Paste, Qt::SHIFT | Qt::Key_Insert));
     edit->addAction(QStringLiteral("모두 선택(&A)"), QKeySequence::SelectAll, this, onView(&QPlainTextEdit::selectAll));
+    edit->addSeparator();
+    edit->addAction(QStringLiteral("찾기(&F)..."), QKeySequence(Qt::CTRL | Qt::Key_F), this, [this] { OnFind(false); });
+    edit->addAction(QStringLiteral("다음 찾기(&N)"), QKeySequence(Qt::Key_F3), this, &CLogBrowserFrame::OnFindNext);
+    edit->addAction(QStringLiteral("바꾸기(&E)..."), QKeySequence(Qt::CTRL | Qt::Key_H), this, [this] { OnFind(true); });
 
     QMenu* view = menuBar()->addMenu(QStringLiteral("보기(&V)"));
     m_rawMode = view->addAction(QStringLiteral("Normal Text"), this, &CLogBrowserFrame::OnRawMode);
@@ -82,6 +107,11 @@ CLogBrowserFrame::CLogBrowserFrame()
     m_filterOn->setCheckable(true);
 
     QMenu* window = menuBar()->addMenu(QStringLiteral("창(&W)"));
+    window->addAction(QStringLiteral("새 창(&N)"), this, &CLogBrowserFrame::OnNewWindow);
+    window->addAction(QStringLiteral("창(&W)..."), this, [this] {
+        CWindowsDlg dialog(m_area, this);
+        dialog.exec();
+    });
     window->addAction(QStringLiteral("다음 창"), QKeySequence(Qt::Key_F6), m_area, &QMdiArea::activateNextSubWindow);
     window->addAction(QStringLiteral("이전 창"), QKeySequence(Qt::SHIFT | Qt::Key_F6), m_area,
                       &QMdiArea::activatePreviousSubWindow);
@@ -116,13 +146,18 @@ CLogBrowserView* CLogBrowserFrame::OpenDocument(const QString& path)
         delete view;
         return nullptr;
     }
+    AddDocument(view, path.isEmpty() ? QStringLiteral("LogBrowser1") : QFileInfo(path).fileName());
+    return view;
+}
+
+void CLogBrowserFrame::AddDocument(CLogBrowserView* view, const QString& title)
+{
     QMdiSubWindow* window = m_area->addSubWindow(view);
     window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowTitle(path.isEmpty() ? QStringLiteral("LogBrowser1") : QFileInfo(path).fileName());
+    window->setWindowTitle(title);
     window->showMaximized();
     m_area->setActiveSubWindow(window);
     UpdateChecks();
-    return view;
 }
 
 void CLogBrowserFrame::OnOpen()
@@ -228,4 +263,67 @@ void CLogBrowserFrame::UpdateChecks()
     m_filterOn->setChecked(view && view->FilterOn());
     m_rawMode->setEnabled(view);
     m_filterOn->setEnabled(view);
+}
+
+void CLogBrowserFrame::OnPrint()
+{
+    CLogBrowserView* view = ActiveView();
+    if (!view)
+        return;
+    QPrintDialog dialog(&m_printer, this);
+    if (dialog.exec() == QDialog::Accepted)
+        view->print(&m_printer);
+}
+
+void CLogBrowserFrame::OnPrintPreview()
+{
+    CLogBrowserView* view = ActiveView();
+    if (!view)
+        return;
+    QPrintPreviewDialog dialog(&m_printer, this);
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, view, [view](QPrinter* printer) { view->print(printer); });
+    dialog.exec();
+}
+
+void CLogBrowserFrame::OnFind(bool replace)
+{
+    CLogBrowserView* view = ActiveView();
+    if (!view)
+        return;
+    CFindDlg dialog(view, replace, this);
+    dialog.What()->setText(view->textCursor().hasSelection() ? view->textCursor().selectedText() : m_findText);
+    dialog.MatchCase()->setChecked(m_findMatchCase);
+    dialog.exec();
+    m_findText = dialog.What()->text();
+    m_findMatchCase = dialog.MatchCase()->isChecked();
+}
+
+void CLogBrowserFrame::OnFindNext()
+{
+    CLogBrowserView* view = ActiveView();
+    if (!view)
+        return;
+    if (m_findText.isEmpty())
+        OnFind(false);
+    else if (!CFindDlg::FindNext(view, m_findText, m_findMatchCase))
+        CFindDlg::ShowNotFound(this, m_findText);
+}
+
+void CLogBrowserFrame::OnNewWindow()
+{
+    const CLogBrowserView* view = ActiveView();
+    if (!view || view->Path().isEmpty()) {
+        OpenDocument();
+        return;
+    }
+    // Another view of the same file, read the same way.
+    auto* other = new CLogBrowserView;
+    other->SetRawMode(view->RawMode());
+    other->SetFilterOn(view->FilterOn());
+    other->SetFilterTexts(view->FilterTexts());
+    if (!other->LoadFile(view->Path())) {
+        delete other;
+        return;
+    }
+    AddDocument(other, QFileInfo(view->Path()).fileName());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPrinter>
 
 class CLogBrowserView;
 class QAction;
@@ -24,6 +25,14 @@ public:
     void OnRawMode();
     void OnFilterText();
     void OnFilterOn();
+    void OnPrint();
+    void OnPrintPreview();
+    // Find (or find and replace) in the active view; find next repeats the last search.
+    void OnFind(bool replace);
+    void OnFindNext();
+    // Another view of the active view's file, or an empty document.
+    void OnNewWindow();
+    QPrinter& Printer() { return m_printer; }
     // Loads a file into the active view (a new one when there is none) and lists it first
     // among the recent files.
     bool OpenInView(const QString& path);
@@ -35,6 +44,7 @@ protected:
 
 private:
     void UpdateChecks();
+    void AddDocument(CLogBrowserView* view, const QString& title);
     void RememberFile(const QString& path);
     void FillRecentMenu();
 
@@ -42,4 +52,7 @@ private:
     QAction* m_rawMode = nullptr;
     QAction* m_filterOn = nullptr;
     QMenu* m_recent = nullptr;
+    QPrinter m_printer;
+    QString m_findText;
+    bool m_findMatchCase = false;
 };

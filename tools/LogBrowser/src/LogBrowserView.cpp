@@ -5,7 +5,9 @@
 #include "platform/MessageBox.h"
 #include "platform/TextFile.h"
 
+#include <QContextMenuEvent>
 #include <QFile>
+#include <QMenu>
 #include <QScrollBar>
 
 namespace {
@@ -78,4 +80,15 @@ bool CLogBrowserView::SaveFile(const QString& path) const
     if (m_shown.OwesLineEnd())
         text += QLatin1String("\r\n");
     return WriteFileAtomically(path, text.toUtf8());
+}
+
+void CLogBrowserView::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu menu(QStringLiteral("편집"), this);
+    menu.addAction(QStringLiteral("잘라내기(&T)"), this, &QPlainTextEdit::cut)->setEnabled(textCursor().hasSelection());
+    menu.addAction(QStringLiteral("복사(&C)"), this, &QPlainTextEdit::copy)->setEnabled(textCursor().hasSelection());
+    menu.addAction(QStringLiteral("붙여넣기(&P)"), this, &QPlainTextEdit::paste)->setEnabled(canPaste());
+    menu.addSeparator();
+    menu.addAction(QStringLiteral("모두 선택(&A)"), this, &QPlainTextEdit::selectAll);
+    menu.exec(event->globalPos());
 }

@@ -35,6 +35,10 @@ public:
     // Files above this size are refused.
     static constexpr qint64 kMaxFileSize = 0x7FFFFFFE;
 
+protected:
+    // The popup "편집": cut, copy, paste and select all.
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
 private:
     void Append(const QByteArray& bytes);
 

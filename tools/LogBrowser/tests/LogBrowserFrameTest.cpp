@@ -1,5 +1,6 @@
 // The main window: tabbed documents, files loaded into the active view and kept first among
 // the 16 recent files, and the view commands of the active view.
+#include "FindDlg.h"
 #include "LogBrowserFrame.h"
 #include "LogBrowserView.h"
 
@@ -8,6 +9,19 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPushButton>
+#include <QTimer>
+
+#include <functional>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -23,6 +37,31 @@ QAction* MenuAction(QMainWindow& frame, const QString& text)
         for (QAction* action : menu->menu()->actions())
             if (action->text() == text)
                 return action;
+    return nullptr;
+}
+
+// Runs `act` on the modal dialog or popup menu that the next command opens, once it shows.
+void WhenShown(std::function<void(QWidget*)> act)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, act] {
+        QWidget* shown = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
+                                                           : QApplication::activeModalWidget();
+        if (!shown || !shown->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        act(shown);
+    });
+    timer->start();
+}
+
+QPushButton* Button(QWidget* dialog, const QString& text)
+{
+    for (QPushButton* button : dialog->findChildren<QPushButton*>())
+        if (button->text() == text)
+            return button;
     return nullptr;
 }
 
@@ -74,6 +113,103 @@ TEST(LogBrowserFrame, FilesOpenInTheActiveTabAndAreRememberedFirst)
     EXPECT_EQ(frame.Area()->subWindowList().size(), 2);
     EXPECT_FALSE(raw->isChecked());
     EXPECT_FALSE(filter->isChecked());
+}
+
+TEST(LogBrowserFrame, FindReplacePrintWindowsAndTheEditPopup)
+{
+    QTemporaryDir dir;
+    const QString log = dir.filePath(QStringLiteral("find.log"));
+    {
+        QFile file(log);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(LogScramble("Order sent\r\norder filled\r\nquote\r\n"));
+    }
+    CLogBrowserFrame frame;
+    frame.show();
+    CLogBrowserView* view = frame.OpenDocument(log);
+    ASSERT_TRUE(view);
+
+    // Find selects the next match after the cursor and F3 repeats it, from the top again at
+    // the end; match case skips "Order".
+    bool found = false;
+    WhenShown([&](QWidget* dialog) {
+        auto* find = static_cast<CFindDlg*>(dialog);
+        find->What()->setText(QStringLiteral("order"));
+        find->MatchCase()->setChecked(true);
+        Button(dialog, QStringLiteral("다음 찾기(&F)"))->click();
+        found = view->textCursor().selectionStart() == 11;
+        Button(dialog, QStringLiteral("취소"))->click();
+    });
+    MenuAction(frame, QStringLiteral("찾기(&F)..."))->trigger();
+    EXPECT_TRUE(found);
+    MenuAction(frame, QStringLiteral("다음 찾기(&N)"))->trigger();
+    EXPECT_EQ(view->textCursor().selectionStart(), 11);
+    EXPECT_EQ(view->textCursor().selectedText(), QStringLiteral("order"));
+
+    // Replace all, whatever the case.
+    WhenShown([&](QWidget* dialog) {
+        auto* replace = static_cast<CFindDlg*>(dialog);
+        replace->What()->setText(QStringLiteral("ORDER"));
+        replace->MatchCase()->setChecked(false);
+        replace->With()->setText(QStringLiteral("fill"));
+        Button(dialog, QStringLiteral("모두 바꾸기(&A)"))->click();
+        Button(dialog, QStringLiteral("취소"))->click();
+    });
+    MenuAction(frame, QStringLiteral("바꾸기(&E)..."))->trigger();
+    EXPECT_EQ(view->toPlainText(), QStringLiteral("fill sent\nfill filled\nquote"));
+
+    // The preview lays the text out on a page; printing writes it to the chosen file.
+    int pages = 0;
+    WhenShown([&](QWidget* dialog) {
+        if (auto* preview = dialog->findChild<QPrintPreviewWidget*>())
+            pages = preview->pageCount();
+        static_cast<QDialog*>(dialog)->reject();
+    });
+    MenuAction(frame, QStringLiteral("인쇄 미리 보기(&V)"))->trigger();
+    EXPECT_EQ(pages, 1);
+    const QString pdf = dir.filePath(QStringLiteral("printed.pdf"));
+    frame.Printer().setOutputFormat(QPrinter::PdfFormat);
+    frame.Printer().setOutputFileName(pdf);
+    WhenShown([](QWidget* dialog) { static_cast<QDialog*>(dialog)->accept(); });
+    MenuAction(frame, QStringLiteral("인쇄(&P)..."))->trigger();
+    QFile printed(pdf);
+    ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(printed.readAll().startsWith("%PDF"));
+
+    // A new window shows the same file read the same way; the windows dialog closes one.
+    view->SetFilterOn(true);
+    view->SetFilterTexts({QStringLiteral("quote")});
+    MenuAction(frame, QStringLiteral("새 창(&N)"))->trigger();
+    ASSERT_EQ(frame.Area()->subWindowList().size(), 2);
+    CLogBrowserView* other = frame.ActiveView();
+    ASSERT_NE(other, view);
+    EXPECT_EQ(other->toPlainText(), QStringLiteral("quote"));
+    EXPECT_TRUE(other->FilterOn());
+    EXPECT_EQ(frame.Area()->currentSubWindow()->windowTitle(), QStringLiteral("find.log"));
+    WhenShown([&](QWidget* dialog) {
+        auto* list = dialog->findChild<QListWidget*>();
+        ASSERT_EQ(list->count(), 2);
+        list->setCurrentRow(1);
+        Button(dialog, QStringLiteral("창 닫기(&C)"))->click();
+        EXPECT_EQ(list->count(), 1);
+        Button(dialog, QStringLiteral("확인"))->click();
+    });
+    MenuAction(frame, QStringLiteral("창(&W)..."))->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return frame.Area()->subWindowList().size() == 1; }));
+    EXPECT_EQ(frame.ActiveView(), view);
+
+    // A right click shows the popup "편집".
+    QStringList popup;
+    WhenShown([&](QWidget* menu) {
+        popup << static_cast<QMenu*>(menu)->title();
+        for (QAction* action : menu->actions())
+            if (!action->isSeparator())
+                popup << action->text();
+        menu->close();
+    });
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), view->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(view->viewport(), &click);
+    EXPECT_EQ(popup, (QStringList{"편집", "잘라내기(&T)", "복사(&C)", "붙여넣기(&P)", "모두 선택(&A)"}));
 }
 
 } // namespace
