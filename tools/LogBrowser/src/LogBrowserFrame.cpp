@@ -127,6 +127,17 @@ CLogBrowserFrame::CLogBrowserFrame()
     QToolBar* bar = addToolBar(QStringLiteral("표준"));
     bar->addActions(file->actions().mid(0, 2));
     bar->addAction(file->actions().at(3));
+    // The bars can be hidden and shown again from the View menu.
+    QAction* first = view->actions().value(0);
+    QMenu* bars = new QMenu(QStringLiteral("도구 모음 및 도킹 창(&T)"), view);
+    bars->addAction(bar->toggleViewAction());
+    view->insertMenu(first, bars);
+    QAction* status = new QAction(QStringLiteral("상태 표시줄(&S)"), view);
+    status->setCheckable(true);
+    status->setChecked(true);
+    connect(status, &QAction::toggled, statusBar(), &QWidget::setVisible);
+    view->insertAction(first, status);
+    view->insertSeparator(first);
 
     connect(m_area, &QMdiArea::subWindowActivated, this, [this] { UpdateChecks(); });
     setAcceptDrops(true);

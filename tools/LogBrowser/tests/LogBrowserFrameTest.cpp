@@ -19,7 +19,9 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTimer>
+#include <QToolBar>
 
 #include <functional>
 #include <QFile>
@@ -197,6 +199,19 @@ TEST(LogBrowserFrame, FindReplacePrintWindowsAndTheEditPopup)
     MenuAction(frame, QStringLiteral("창(&W)..."))->trigger();
     EXPECT_TRUE(QTest::qWaitFor([&] { return frame.Area()->subWindowList().size() == 1; }));
     EXPECT_EQ(frame.ActiveView(), view);
+
+    // The View menu hides and shows the tool bar and the status bar.
+    QAction* statusBar = MenuAction(frame, QStringLiteral("상태 표시줄(&S)"));
+    ASSERT_TRUE(statusBar);
+    statusBar->trigger();
+    EXPECT_FALSE(frame.statusBar()->isVisible());
+    statusBar->trigger();
+    EXPECT_TRUE(frame.statusBar()->isVisible());
+    QToolBar* standard = frame.findChild<QToolBar*>();
+    ASSERT_TRUE(standard);
+    EXPECT_EQ(standard->windowTitle(), QStringLiteral("표준"));
+    standard->toggleViewAction()->trigger();
+    EXPECT_FALSE(standard->isVisible());
 
     // A right click shows the popup "편집".
     QStringList popup;
