@@ -32,7 +32,7 @@ public:
     void OnFindNext();
     // Another view of the active view's file, or an empty document.
     void OnNewWindow();
-    QPrinter& Printer() { return m_printer; }
+    QPrinter& Printer() { return m_printer; } // test seam
     // Loads a file into the active view (a new one when there is none) and lists it first
     // among the recent files.
     bool OpenInView(const QString& path);

@@ -29,7 +29,7 @@ public:
     const QStringList& FilterTexts() const { return m_filters; }
     void SetFilterTexts(const QStringList& filters) { m_filters = filters; }
     QString Path() const { return m_path; }
-    quint64 ReadPosition() const { return m_readPosition; }
+    quint64 ReadPosition() const { return m_readPosition; } // test seam
     bool IsFollowing() const { return m_tail.isActive(); }
 
     // Files above this size are refused.
