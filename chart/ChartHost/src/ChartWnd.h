@@ -1189,7 +1189,9 @@ public:
     // WM_RBUTTONDOWN: unless the host switched the right press off, the context menu for the
     // chart's state at the point (OnContextMenuPress).
     void OnRButtonDown(UINT flags, CPoint point);
-    // The key table for a key-down message given directly: 1 when the window used the key.
+    // The key table for a key-down message given to the window directly (a running chart's
+    // keys come through the control's DoTranslateMessage): 1 when the window used the key.
+    // for outside callers: a host that hands the window its key messages itself
     int PreTranslateKeyMessage(MSG* message);
     // ChartFrameWindow: the focused frame's key from the control.
     void DoTranslateMessage(MSG* message) override;
