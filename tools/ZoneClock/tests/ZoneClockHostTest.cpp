@@ -130,6 +130,47 @@ TEST_F(ZoneClockHost, TheZoneLineOpensTheCityListAndARowChoosesTheCity)
     EXPECT_EQ(clock->Property().zone, 0);
 }
 
+TEST_F(ZoneClockHost, ADraggedClockSnapsToAnotherClockAndToTheScreenEdge)
+{
+    PutFile(UserFile(), "<WorldTime><Item rect=\"100,100,320,174\" zone=\"0\"/>"
+                        "<Item rect=\"400,400,620,474\" zone=\"1\"/></WorldTime>");
+    CZoneClockDlg host(root.path(), QStringLiteral("kim"));
+    host.Start();
+    ASSERT_EQ(host.ClockCount(), 2);
+    COneClock* clock = host.Clock(1);
+    // A free place of the clock (no item there) drags the window.
+    const QPoint grip(200, 40);
+    ASSERT_EQ(clock->ItemAt(grip), nullptr);
+    const auto send = [&](QEvent::Type type, const QPoint& global, Qt::MouseButtons buttons) {
+        const QPointF local = global - clock->frameGeometry().topLeft();
+        QMouseEvent event(type, local, global, Qt::LeftButton, buttons, {});
+        QCoreApplication::sendEvent(clock, &event);
+    };
+    const auto dragTo = [&](const QPoint& topLeft) {
+        send(QEvent::MouseButtonPress, clock->frameGeometry().topLeft() + grip, Qt::LeftButton);
+        send(QEvent::MouseMove, topLeft + grip, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, topLeft + grip, Qt::NoButton);
+        return clock->frameGeometry().topLeft();
+    };
+    const struct {
+        QPoint dropped;
+        QPoint snapped;
+    } drops[] = {
+        // Five pixels below the other clock and three to the right: under it with one pixel
+        // of overlap, left edges aligned.
+        {{103, 179}, {100, 173}},
+        // Five pixels above it: on top of it, left edges aligned.
+        {{95, 20}, {100, 27}},
+        // Away from the other clock, near the screen's left edge.
+        {{6, 300}, {0, 300}},
+        // Nothing near: where it was dropped.
+        {{250, 300}, {250, 300}},
+    };
+    for (const auto& drop : drops)
+        EXPECT_EQ(dragTo(drop.dropped), drop.snapped) << drop.dropped.x() << "," << drop.dropped.y();
+    EXPECT_EQ(host.Clock(0)->frameGeometry().topLeft(), QPoint(100, 100));
+}
+
 TEST_F(ZoneClockHost, WithoutAUserFileOneClockOpensOnVietnamAndTheLastCloseSavesNothing)
 {
     CZoneClockDlg host(root.path(), QStringLiteral("kim"));
