@@ -1,6 +1,7 @@
 #include "LogBrowserFrame.h"
 
 #include "FilterDlg.h"
+#include "CustomizeDlg.h"
 #include "FindDlg.h"
 #include "LogBrowserView.h"
 #include "WindowsDlg.h"
@@ -29,6 +30,7 @@ namespace {
 const QString kLogFilter = QStringLiteral("Log Files (*.log);;All Files (*.*) (*)");
 const QString kCompany = QStringLiteral("로컬 응용 프로그램 마법사에서 생성된 응용 프로그램");
 const QString kRecentKey = QStringLiteral("Recent File List");
+const QString kToolbarKey = QStringLiteral("Toolbar Commands");
 constexpr int kRecentCount = 16;
 
 QSettings Settings()
@@ -124,13 +126,27 @@ CLogBrowserFrame::CLogBrowserFrame()
         box.exec();
     });
 
-    QToolBar* bar = addToolBar(QStringLiteral("표준"));
-    bar->addActions(file->actions().mid(0, 2));
-    bar->addAction(file->actions().at(3));
+    // Every command of the menus can go on the tool bar; by default new, open and save.
+    for (QAction* menu : menuBar()->actions())
+        for (QAction* command : menu->menu()->actions())
+            if (!command->isSeparator() && !command->menu())
+                m_commands << command;
+    m_bar = addToolBar(QStringLiteral("표준"));
+    m_customize = new QAction(QStringLiteral("사용자 지정..."), this);
+    connect(m_customize, &QAction::triggered, this, &CLogBrowserFrame::OnCustomize);
+    const QVariant saved = Settings().value(kToolbarKey);
+    QList<QAction*> onBar;
+    for (QAction* command : m_commands)
+        if (saved.isValid() ? saved.toStringList().contains(command->text())
+                            : command == file->actions().at(0) || command == file->actions().at(1) ||
+                                  command == file->actions().at(3))
+            onBar << command;
+    FillToolbar(onBar);
     // The bars can be hidden and shown again from the View menu.
     QAction* first = view->actions().value(0);
     QMenu* bars = new QMenu(QStringLiteral("도구 모음 및 도킹 창(&T)"), view);
-    bars->addAction(bar->toggleViewAction());
+    bars->addAction(m_bar->toggleViewAction());
+    bars->addAction(m_customize);
     view->insertMenu(first, bars);
     QAction* status = new QAction(QStringLiteral("상태 표시줄(&S)"), view);
     status->setCheckable(true);
@@ -337,4 +353,28 @@ void CLogBrowserFrame::OnNewWindow()
         return;
     }
     AddDocument(other, QFileInfo(view->Path()).fileName());
+}
+
+void CLogBrowserFrame::FillToolbar(const QList<QAction*>& commands)
+{
+    m_bar->clear();
+    m_bar->addActions(commands);
+    m_bar->addSeparator();
+    m_bar->addAction(m_customize);
+}
+
+void CLogBrowserFrame::OnCustomize()
+{
+    QList<QAction*> onBar = m_bar->actions();
+    onBar.removeAll(m_customize);
+    CCustomizeDlg dialog(m_commands, onBar, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QList<QAction*> chosen = dialog.Chosen();
+    FillToolbar(chosen);
+    QStringList texts;
+    for (const QAction* command : chosen)
+        texts << command->text();
+    QSettings settings = Settings();
+    settings.setValue(kToolbarKey, texts);
 }

@@ -6,6 +6,7 @@
 class CLogBrowserView;
 class QAction;
 class QMenu;
+class QToolBar;
 class QMdiArea;
 
 // The log viewer's main window: tabbed documents, each a log view, with the File, View,
@@ -32,6 +33,8 @@ public:
     void OnFindNext();
     // Another view of the active view's file, or an empty document.
     void OnNewWindow();
+    // Chooses the commands of the tool bar; the choice is kept in the user's settings.
+    void OnCustomize();
     QPrinter& Printer() { return m_printer; } // test seam
     // Loads a file into the active view (a new one when there is none) and lists it first
     // among the recent files.
@@ -45,6 +48,7 @@ protected:
 private:
     void UpdateChecks();
     void AddDocument(CLogBrowserView* view, const QString& title);
+    void FillToolbar(const QList<QAction*>& commands);
     void RememberFile(const QString& path);
     void FillRecentMenu();
 
@@ -52,6 +56,9 @@ private:
     QAction* m_rawMode = nullptr;
     QAction* m_filterOn = nullptr;
     QMenu* m_recent = nullptr;
+    QToolBar* m_bar = nullptr;
+    QAction* m_customize = nullptr;
+    QList<QAction*> m_commands;
     QPrinter m_printer;
     QString m_findText;
     bool m_findMatchCase = false;

@@ -126,6 +126,7 @@ TEST(LogBrowserFrame, FindReplacePrintWindowsAndTheEditPopup)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(LogScramble("Order sent\r\norder filled\r\nquote\r\n"));
     }
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.filePath(QStringLiteral("settings")));
     CLogBrowserFrame frame;
     frame.show();
     CLogBrowserView* view = frame.OpenDocument(log);
@@ -212,6 +213,33 @@ TEST(LogBrowserFrame, FindReplacePrintWindowsAndTheEditPopup)
     EXPECT_EQ(standard->windowTitle(), QStringLiteral("표준"));
     standard->toggleViewAction()->trigger();
     EXPECT_FALSE(standard->isVisible());
+
+    // "사용자 지정..." chooses the tool bar's commands, kept for the next start.
+    const auto barTexts = [](const QToolBar* bar) {
+        QStringList texts;
+        for (const QAction* action : bar->actions())
+            texts << (action->isSeparator() ? QStringLiteral("|") : action->text());
+        return texts;
+    };
+    EXPECT_EQ(barTexts(standard), (QStringList{"새로 만들기(&N)", "열기(&O)...", "저장(&S)", "|", "사용자 지정..."}));
+    WhenShown([](QWidget* dialog) {
+        auto* list = dialog->findChild<QListWidget*>();
+        for (int i = 0; i < list->count(); ++i) {
+            QListWidgetItem* item = list->item(i);
+            if (item->text() == QStringLiteral("열기(&O)..."))
+                item->setCheckState(Qt::Unchecked);
+            if (item->text() == QStringLiteral("찾기(&F)..."))
+                item->setCheckState(Qt::Checked);
+        }
+        Button(dialog, QStringLiteral("확인"))->click();
+    });
+    standard->actions().last()->trigger();
+    const QStringList chosen{"새로 만들기(&N)", "저장(&S)", "찾기(&F)...", "|", "사용자 지정..."};
+    EXPECT_EQ(barTexts(standard), chosen);
+    {
+        CLogBrowserFrame next;
+        EXPECT_EQ(barTexts(next.findChild<QToolBar*>()), chosen);
+    }
 
     // A right click shows the popup "편집".
     QStringList popup;
