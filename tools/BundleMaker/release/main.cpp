@@ -226,7 +226,7 @@ int Renew(const Words& words, const QString& signingKey, const QByteArray& passp
     const CVersionNumber version = *NextVersionNumber({}, QDate::currentDate());
     if (build.RenewRecord(work.path(), version) != 0)
         return 1;
-    const QString done = CReleaseBuild::DoneFolder(work.path(), version);
+    const QString done = CReleaseBuild::GetDoneFolder(work.path(), version);
     for (const QString& name : {ReleaseSignatureName(ReleaseRecordName()), ReleaseRecordName()}) {
         if (!CopyFile(done + QLatin1Char('/') + name, release + QLatin1Char('/') + name))
             return Fail(QStringLiteral("%1 cannot be written").arg(name));
@@ -394,7 +394,7 @@ int Build(const Words& words, const QString& signingKey, const QByteArray& passp
         if (build.SetVersion(work.path(), group, version) < 0)
             return 1;
         record = build.Record();
-        const QString done = CReleaseBuild::DoneFolder(work.path(), version);
+        const QString done = CReleaseBuild::GetDoneFolder(work.path(), version);
         for (const CMainVerInfo& entry : build.Entries()) {
             if (!entry.upload)
                 continue;

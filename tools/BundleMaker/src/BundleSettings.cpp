@@ -18,7 +18,7 @@ QString CBundleSettings::EnvironmentFolder()
     return CMemoryImpl::GetTempDir();
 }
 
-bool CBundleSettings::Load(const QString& fileName, const QDate& today)
+bool CBundleSettings::LoadEnvironment(const QString& fileName, const QDate& today)
 {
     const QString path = QDir(m_folder).filePath(fileName);
     if (!QFileInfo::exists(path)) {
@@ -46,7 +46,7 @@ bool CBundleSettings::Load(const QString& fileName, const QDate& today)
     return loaded && m_versionUsable;
 }
 
-bool CBundleSettings::Save(QString* error) const
+bool CBundleSettings::SaveEnvironment(QString* error) const
 {
     if (m_fileName.isEmpty()) {
         if (error)

@@ -13,6 +13,8 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QGroupBox>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QFile>
@@ -82,7 +84,7 @@ protected:
         RecordingBundleLog log;
         CReleaseBuild table(&log);
         table.AddFiles(m_work, {staged.fileName()});
-        ASSERT_TRUE(table.SaveGroupTable(m_work, QStringLiteral("System.xml"), {QStringLiteral("20000101"), QStringLiteral("05")}));
+        ASSERT_TRUE(table.WriteListTable(m_work, QStringLiteral("System.xml"), {QStringLiteral("20000101"), QStringLiteral("05")}));
 
         CBundleEnvironment environment;
         environment.workFolder = m_work;
@@ -194,6 +196,12 @@ TEST_F(BundleMakerWindow, LoadsBuildsAndSavesTheEnvironmentOnClosing)
     EXPECT_EQ(seen, QStringLiteral("BundleMaker|Select the deployment server to which you want to transfer the files."));
     EXPECT_FALSE(dialog.JobRunning());
 
+    // An edit of the download fields reaches the file only through a download.
+    const auto downFields = dialog.findChild<QGroupBox*>(QStringLiteral("downloadServer"))->findChildren<QLineEdit*>();
+    ASSERT_EQ(downFields.size(), 4);
+    EXPECT_EQ(downFields[0]->text(), QStringLiteral("127.0.0.1"));
+    downFields[0]->setText(QStringLiteral("10.9.9.9"));
+
     ButtonOf(dialog, QStringLiteral("Exit"))->click();
     EXPECT_FALSE(dialog.isVisible());
     CPasswordCipher cipher(m_keyFile);
@@ -204,6 +212,7 @@ TEST_F(BundleMakerWindow, LoadsBuildsAndSavesTheEnvironmentOnClosing)
     EXPECT_EQ(saved->uploads[0].password, QStringLiteral("s3cret"));
     ASSERT_TRUE(saved->download);
     EXPECT_EQ(saved->download->password, QStringLiteral("down pw"));
+    EXPECT_EQ(saved->download->address, QStringLiteral("127.0.0.1"));
     // No password in the clear on disk.
     QFile file(EnvironmentPath());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -211,6 +220,28 @@ TEST_F(BundleMakerWindow, LoadsBuildsAndSavesTheEnvironmentOnClosing)
                                             (file.size() - 2) / 2);
     EXPECT_FALSE(text.contains(QStringLiteral("s3cret")));
     EXPECT_FALSE(text.contains(QStringLiteral("down pw")));
+}
+
+TEST_F(BundleMakerWindow, ATableThatCannotBeMovedIsShownAndNotOfferedForUpload)
+{
+    CBundleMakerDlg dialog(m_envFolder, m_keyFile);
+    dialog.SetSigningKey(MakeSigningKeys(m_dir.path()), false);
+    dialog.findChild<QComboBox*>(QStringLiteral("EnvFileName"))->setCurrentIndex(0);
+    dialog.OnSelectEnvironment();
+    auto* groups = dialog.findChild<QComboBox*>(QStringLiteral("CRC File:"));
+    groups->setCurrentIndex(0);
+    dialog.OnSelectGroup();
+    // Something that is not the table already stands where the built table goes.
+    const QString done = m_work + QStringLiteral("/_DONE/") + dialog.Settings().Environment().version.Text();
+    ASSERT_TRUE(QDir().mkpath(done + QStringLiteral("/System.xml/held")));
+
+    QString seen;
+    AnswerNextBox(QStringLiteral("OK"), &seen);
+    ButtonOf(dialog, QStringLiteral("Set Version"))->click();
+    EXPECT_EQ(seen, QStringLiteral("Notice|Can't move %1/System.xml to %2/System.xml\nMove manaually.").arg(m_work, done));
+    EXPECT_TRUE(QFileInfo(m_work + QStringLiteral("/System.xml")).isFile()) << "the table stays in the work folder";
+    EXPECT_FALSE(ButtonOf(dialog, QStringLiteral("Upload"))->isEnabled());
+    EXPECT_TRUE(ButtonOf(dialog, QStringLiteral("Set Version"))->isEnabled());
 }
 
 TEST_F(BundleMakerWindow, ClosingWithoutAnEnvironmentSavesNothingAndAboutIsInTheHelpMenu)

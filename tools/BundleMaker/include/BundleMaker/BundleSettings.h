@@ -26,10 +26,10 @@ public:
     // missing) and advances the version number for today. The settings of the file loaded
     // before, its download server included, are dropped. False when the file cannot be
     // read (the settings stay empty) or the day's numbers are used up.
-    bool Load(const QString& fileName, const QDate& today = QDate::currentDate());
+    bool LoadEnvironment(const QString& fileName, const QDate& today = QDate::currentDate());
     // Writes the settings into the chosen file; false, with the reason, when it fails or
     // none is chosen.
-    bool Save(QString* error = nullptr) const;
+    bool SaveEnvironment(QString* error = nullptr) const;
 
     QString FileName() const { return m_fileName; }
     CBundleEnvironment& Environment() { return m_environment; }
