@@ -172,6 +172,9 @@ TEST_F(BundleMakerWindow, LoadsBuildsAndSavesTheEnvironmentOnClosing)
         << "kept in the program's settings";
 
     ButtonOf(dialog, QStringLiteral("Set Version"))->click();
+    // Each build starts on an empty message list.
+    EXPECT_FALSE(Lines(dialog.MessageList()).join(u'\n').contains(QLatin1String("No signing key")));
+    EXPECT_EQ(Lines(dialog.MessageList()).value(0), QStringLiteral("Setting CAT version information......"));
     EXPECT_EQ(dialog.FileList()->item(0, 5)->text(), QStringLiteral("Y"));
     EXPECT_FALSE(dialog.FileList()->item(0, 4)->text().isEmpty());
     EXPECT_TRUE(ButtonOf(dialog, QStringLiteral("Upload"))->isEnabled());

@@ -419,6 +419,7 @@ bool CBundleMakerDlg::EnsurePassphrase()
 
 void CBundleMakerDlg::OnSetVersion()
 {
+    m_messageLog.ClearLog();
     EnableControls(false);
     TakeFields();
     EnsurePassphrase();
