@@ -37,7 +37,7 @@ bool CBundleSettings::LoadEnvironment(const QString& fileName, const QDate& toda
     else if (m_log)
         m_log->AddLog(1, QStringLiteral("Can't read %1: %2").arg(path, error));
 
-    const auto next = NextVersionNumber(m_environment.version, today);
+    const auto next = ComputeVersionNumber(m_environment.version, today);
     m_versionUsable = next.has_value();
     if (next)
         m_environment.version = *next;
