@@ -17,26 +17,7 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        const int level = m_list->LevelOf(index.row());
-        if (level < 0)
-            return;
-        const QColor colour = CXListBox::LevelColor(level);
-        const bool selected = option.state & QStyle::State_Selected;
-        const QColor text = selected ? QColor::fromRgb(~colour.rgb() & 0xFFFFFF) : colour;
-        const QColor background = selected ? QColor(Qt::black) : option.palette.color(QPalette::Base);
-        painter->save();
-        painter->fillRect(option.rect, background);
-        if (option.state & QStyle::State_HasFocus) {
-            QStyleOptionFocusRect focus;
-            focus.QStyleOption::operator=(option);
-            focus.backgroundColor = background;
-            m_list->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, m_list);
-        }
-        painter->setPen(text);
-        painter->setFont(option.font);
-        painter->drawText(option.rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                          index.data(Qt::DisplayRole).toString());
-        painter->restore();
+        m_list->DrawItem(painter, option, index.row());
     }
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
@@ -70,6 +51,31 @@ QColor CXListBox::LevelColor(int level)
     case 5: return {255, 255, 0};
     default: return {0, 0, 0};
     }
+}
+
+void CXListBox::DrawItem(QPainter* painter, const QStyleOptionViewItem& option, int line) const
+{
+    const int level = LevelOf(line);
+    const QListWidgetItem* entry = item(line);
+    if (level < 0 || !entry)
+        return;
+    const QColor colour = LevelColor(level);
+    const bool selected = option.state & QStyle::State_Selected;
+    const QColor text = selected ? QColor::fromRgb(~colour.rgb() & 0xFFFFFF) : colour;
+    const QColor background = selected ? QColor(Qt::black) : option.palette.color(QPalette::Base);
+    painter->save();
+    painter->fillRect(option.rect, background);
+    if (option.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(option);
+        focus.backgroundColor = background;
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, this);
+    }
+    painter->setPen(text);
+    painter->setFont(option.font);
+    painter->drawText(option.rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, entry->text());
+    // The painter's pen and font as they were before this line.
+    painter->restore();
 }
 
 void CXListBox::SetNextLevel(int level)

@@ -39,15 +39,17 @@ QPushButton* ButtonOf(QWidget& window, const QString& caption, int nth = 0)
 }
 
 // Answers the next modal message box with the button whose text holds `answer` and
-// notes "<caption>|<text>" of the box.
-void AnswerNextBox(const QString& answer, QString* seen)
+// notes "<caption>|<text>" of the box (and its icon when asked).
+void AnswerNextBox(const QString& answer, QString* seen, QPixmap* icon = nullptr)
 {
     auto* timer = new QTimer(qApp);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, answer, seen] {
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, answer, seen, icon] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box)
             return;
         *seen = box->windowTitle() + QLatin1Char('|') + box->text();
+        if (icon)
+            *icon = box->iconPixmap();
         for (QAbstractButton* button : box->buttons())
             if (button->text().remove(QLatin1Char('&')).contains(answer))
                 button->click();
@@ -199,6 +201,11 @@ TEST_F(BundleMakerWindow, LoadsBuildsAndSavesTheEnvironmentOnClosing)
     EXPECT_EQ(seen, QStringLiteral("BundleMaker|Select the deployment server to which you want to transfer the files."));
     EXPECT_FALSE(dialog.JobRunning());
 
+    // A build again with nothing new to send leaves "Upload" off.
+    ButtonOf(dialog, QStringLiteral("Set Version"))->click();
+    EXPECT_FALSE(ButtonOf(dialog, QStringLiteral("Upload"))->isEnabled());
+    EXPECT_TRUE(ButtonOf(dialog, QStringLiteral("Set Version"))->isEnabled());
+
     // An edit of the download fields reaches the file only through a download.
     const auto downFields = dialog.findChild<QGroupBox*>(QStringLiteral("downloadServer"))->findChildren<QLineEdit*>();
     ASSERT_EQ(downFields.size(), 4);
@@ -262,9 +269,12 @@ TEST_F(BundleMakerWindow, ClosingWithoutAnEnvironmentSavesNothingAndAboutIsInThe
                 about = item;
     ASSERT_NE(about, nullptr);
     QString seen;
-    AnswerNextBox(QStringLiteral("확인"), &seen);
+    QPixmap icon;
+    AnswerNextBox(QStringLiteral("확인"), &seen, &icon);
     about->trigger();
     EXPECT_EQ(seen, QStringLiteral("BundleMaker 정보|BundleMaker 1.0"));
+    EXPECT_FALSE(icon.isNull()) << "the program's icon beside the line";
+    EXPECT_FALSE(dialog.windowIcon().isNull());
 
     // A server with an empty field is refused.
     ButtonOf(dialog, QStringLiteral("Add"))->click();
@@ -276,6 +286,45 @@ TEST_F(BundleMakerWindow, ClosingWithoutAnEnvironmentSavesNothingAndAboutIsInThe
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), before);
     EXPECT_EQ(QDir(m_envFolder).entryList(QDir::Files).size(), 1);
+}
+
+// "All Messages" is read with the window's other values: unchecking it hides detail lines
+// only from the next "All Server" (or "Set Version", "Download", closing) on, while error
+// lines always show.
+TEST_F(BundleMakerWindow, DetailLinesFollowAllMessagesAsLastTaken)
+{
+    CBundleMakerDlg dialog(m_envFolder, m_keyFile);
+    auto* allMessages = [&dialog] {
+        for (QCheckBox* box : dialog.findChildren<QCheckBox*>())
+            if (box->text() == QLatin1String("All Messages"))
+                return box;
+        return static_cast<QCheckBox*>(nullptr);
+    }();
+    ASSERT_TRUE(allMessages);
+    EXPECT_TRUE(allMessages->isChecked());
+    const QString detail = QStringLiteral("Information of all files is deleted.");
+    const auto clearFileInfo = [&dialog] {
+        QString seen;
+        AnswerNextBox(QStringLiteral("Yes"), &seen);
+        ButtonOf(dialog, QStringLiteral("Clear File Info"))->click();
+    };
+    auto* allServers = dialog.findChild<QCheckBox*>(QStringLiteral("allServers"));
+    ASSERT_TRUE(allServers);
+    allMessages->click();
+    clearFileInfo();
+    EXPECT_EQ(Lines(dialog.MessageList()), QStringList {detail}) << "not taken yet";
+
+    allServers->click();
+    clearFileInfo();
+    ButtonOf(dialog, QStringLiteral("Add"))->click();
+    EXPECT_EQ(Lines(dialog.MessageList()), (QStringList {detail, QStringLiteral("Check Upload Server Infomation.")}));
+    EXPECT_EQ(dialog.MessageList()->LevelOf(1), 1);
+
+    allMessages->click();
+    allServers->click();
+    clearFileInfo();
+    EXPECT_EQ(Lines(dialog.MessageList()).last(), detail);
+    EXPECT_EQ(dialog.MessageList()->count(), 3);
 }
 
 // A signing key protected by a passphrase: "Set Version" asks for it (again when it is

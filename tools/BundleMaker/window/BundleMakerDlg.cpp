@@ -23,6 +23,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QThread>
 
@@ -75,6 +76,8 @@ CBundleMakerDlg::CBundleMakerDlg(QString environmentFolder, QString keyFile, QWi
 {
     setWindowTitle(QStringLiteral("BundleMaker"));
     setFont(QFont(QStringLiteral("Verdana"), 10));
+    // The program's icon: the title bar, the task bar and the About box show it.
+    setWindowIcon(style()->standardIcon(QStyle::SP_DriveNetIcon));
     // The key is never part of an environment file: it stays on the builder's machine.
     m_build.SetSigningKey(GetPrivateProfileString(QStringLiteral("BundleMaker"), QStringLiteral("SigningKey"), QString(),
                                                   SettingsFile()));
@@ -430,8 +433,8 @@ void CBundleMakerDlg::OnSetVersion()
         box.exec();
     }
     EnableControls(true);
-    if (changed > 0)
-        m_upload->setEnabled(true);
+    // Only a build that changed files has something to send.
+    m_upload->setEnabled(changed > 0);
 }
 
 void CBundleMakerDlg::EnableControls(bool enable)

@@ -29,12 +29,12 @@ public:
                              QString keyFile = CPasswordCipher::DefaultKeyFile(), QWidget* parent = nullptr);
     ~CBundleMakerDlg() override;
 
-    CSFtpMgr& SFtp() { return m_sftp; }
-    CXListBox* MessageList() const { return m_messages; }
-    CXListBox* UploadServerList() const { return m_uploadServers; }
-    QTableWidget* FileList() const { return m_files; }
+    CSFtpMgr& SFtp() { return m_sftp; } // test seam
+    CXListBox* MessageList() const { return m_messages; } // test seam
+    CXListBox* UploadServerList() const { return m_uploadServers; } // test seam
+    QTableWidget* FileList() const { return m_files; } // test seam
     const CBundleSettings& Settings() const { return m_settings; }
-    bool JobRunning() const { return m_worker != nullptr; }
+    bool JobRunning() const { return m_worker != nullptr; } // test seam
 
     // The Ed25519 private key the builds sign with: the program setting "SigningKey" of
     // section [BundleMaker] in the settings file, chosen with File > Signing Key... (which

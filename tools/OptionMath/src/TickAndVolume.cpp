@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 double roundWithTick(double value, double tick, RoundMode mode)
 {
@@ -21,15 +22,17 @@ double roundWithTick(double value, double tick, RoundMode mode)
 
 namespace {
 
-// The greatest common divisor of the volumes from the smallest down to 2, or 0.
+// The greatest divisor from the smallest volume down to 2 that divides every volume, or 0.
+// That is the volumes' greatest common divisor, found by Euclid's steps rather than by
+// trying every candidate, which takes seconds for a volume near the int range.
 int CommonDivisor(const int* volumes, int count)
 {
-    const int smallest = *std::min_element(volumes, volumes + count);
-    for (int candidate = smallest; candidate >= 2; --candidate) {
-        if (std::all_of(volumes, volumes + count, [&](int v) { return v % candidate == 0; }))
-            return candidate;
-    }
-    return 0;
+    if (*std::min_element(volumes, volumes + count) < 2)
+        return 0;
+    int divisor = 0;
+    for (int i = 0; i < count; ++i)
+        divisor = std::gcd(divisor, volumes[i]);
+    return divisor >= 2 ? divisor : 0;
 }
 
 } // namespace

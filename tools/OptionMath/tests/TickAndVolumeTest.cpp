@@ -37,6 +37,10 @@ TEST(TickAndVolume, RoundingModesAndVolumeDivisors)
         {{1}, 1, 1, 0, 0},
         {{0, 10}, 0, 0, 0, 0},
         {{12, 18, -6}, 0, 0, 0, 0},
+        {{18, 12, 30}, 1.0 / 6, 1, 1.0 / 6, 1},
+        // Volumes near the int range answer at once.
+        {{2147483646, 1073741823}, 1.0 / 1073741823, 1, 1.0 / 1073741823, 1},
+        {{2147483647, 2147483646}, 1, 1, 0, 0},
     };
     for (const Volumes& c : volumes) {
         double ratio = -1;

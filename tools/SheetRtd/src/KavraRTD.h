@@ -63,7 +63,9 @@ public:
     void TakeValues(const QString& list);
 
     const CMsgWindowImpl& Window() const { return m_window; }
+    // test seam
     int TopicCount() const { return int(m_topics.size()); }
+    // test seam
     int SubscriptionCount(const QString& threePartTopic) const { return m_counts.value(threePartTopic); }
 
 private:

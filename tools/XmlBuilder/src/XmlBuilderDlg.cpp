@@ -14,12 +14,15 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 
 CXmlBuilderDlg::CXmlBuilderDlg(QWidget* parent)
     : QDialog(parent)
     , m_converter([this](int level, const QString& text) { AddLog(level, text); })
 {
     setWindowTitle(QStringLiteral("XML, Header Maker(2017.02.23)"));
+    // The program's icon, for the title bar and the task bar.
+    setWindowIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     m_input = new QLineEdit(this);
     auto* browse = new QPushButton(QStringLiteral("..."), this);
     auto* convert = new QPushButton(QStringLiteral("Convert"), this);

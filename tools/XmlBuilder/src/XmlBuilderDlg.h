@@ -16,9 +16,9 @@ class CXmlBuilderDlg : public QDialog {
 public:
     explicit CXmlBuilderDlg(QWidget* parent = nullptr);
 
-    void SetInputPath(const QString& path);
-    CXListBox* LogList() const { return m_log; }
-    CLayoutConverter& Converter() { return m_converter; }
+    void SetInputPath(const QString& path); // test seam
+    CXListBox* LogList() const { return m_log; } // test seam
+    CLayoutConverter& Converter() { return m_converter; } // test seam
 
     void OnBrowse();
     void OnConvert();

@@ -7,10 +7,17 @@
 
 #include <gtest/gtest.h>
 
+#include "Memory/MemoryImpl.h"
+
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace {
 
@@ -72,6 +79,70 @@ TEST(XmlBuilderDlg, ConvertLogsInColourAndTheLogIsEmptiedWhenFull)
     dialog.AddLog(4, QStringLiteral("after"));
     ASSERT_EQ(log->count(), 1);
     EXPECT_EQ(CXListBox::LevelColor(log->LevelOf(0)), QColor(Qt::magenta));
+}
+
+// Answers the next file dialog: notes the folder it opened in, then takes `name` typed
+// into its name box, or cancels when `name` is empty.
+void AnswerNextFileDialog(const QString& name, QString* openedIn)
+{
+    auto* timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, name, openedIn] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* files = qobject_cast<QFileDialog*>(window);
+            if (!files || !files->isVisible())
+                continue;
+            *openedIn = files->directory().absolutePath();
+            if (name.isEmpty()) {
+                QMetaObject::invokeMethod(files, "reject");
+            } else {
+                files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(name);
+                QMetaObject::invokeMethod(files, "accept");
+            }
+            timer->deleteLater();
+        }
+    });
+    timer->start(20);
+}
+
+// The text of a UTF-16 file with its byte-order mark.
+QString Utf16File(const QString& path)
+{
+    QFile file(path);
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll().mid(2) : QByteArray();
+    return QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+}
+
+// "..." opens in the request folder while no path is given and names the request after the
+// chosen file up to its first "."; every browse starts without a name, so a cancelled one
+// leaves the request unnamed.
+TEST(XmlBuilderDlg, BrowseNamesTheRequestAfterTheChosenFile)
+{
+    QTemporaryDir dir;
+    const QString input = dir.filePath(QStringLiteral("Req.Layout.h"));
+    ASSERT_TRUE(QFile::copy(SourceFile(QStringLiteral("golden/pyramid.h")), input));
+    const QString oldFolder = CMemoryImpl::GetValue2(QStringLiteral("Directory"), QStringLiteral("Request"));
+    CMemoryImpl::SetValue(QStringLiteral("Directory"), QStringLiteral("Request"), dir.path());
+
+    CXmlBuilderDlg dialog;
+    EXPECT_FALSE(dialog.windowIcon().isNull());
+    dialog.Converter().SetClock([] { return QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5)); });
+    const QString output = dir.filePath(QStringLiteral("req.layout_20240102030405.xml"));
+    QString openedIn;
+    AnswerNextFileDialog(QStringLiteral("Req.Layout.h"), &openedIn);
+    Button(dialog, QStringLiteral("..."))->click();
+    CMemoryImpl::SetValue(QStringLiteral("Directory"), QStringLiteral("Request"), oldFolder);
+    EXPECT_EQ(openedIn, QDir(dir.path()).absolutePath());
+    EXPECT_EQ(dialog.findChild<QLineEdit*>()->text(), input);
+    Button(dialog, QStringLiteral("Convert"))->click();
+    EXPECT_TRUE(Utf16File(output).contains(QLatin1String("<request name=\"Req\" descript=\"\"")))
+        << Utf16File(output).left(300).toStdString();
+
+    // Cancelled: the path stays, the name is gone.
+    AnswerNextFileDialog(QString(), &openedIn);
+    Button(dialog, QStringLiteral("..."))->click();
+    EXPECT_EQ(dialog.findChild<QLineEdit*>()->text(), input);
+    Button(dialog, QStringLiteral("Convert"))->click();
+    EXPECT_TRUE(Utf16File(output).contains(QLatin1String("<request name=\"\" descript=\"\"")));
 }
 
 } // namespace

@@ -130,8 +130,9 @@ bool ReadUserFile(const QString& path, int cityCount, QList<CClockProperty>* clo
         clock.zone = node.GetAttribute(QStringLiteral("zone")).toInt();
         if (clock.zone < 0 || clock.zone >= cityCount)
             clock.zone = 0;
-        const QString ampm = node.GetAttribute(QStringLiteral("ampm")).trimmed().toLower();
-        clock.twelveHour = !ampm.isEmpty() && ampm != u"0" && ampm != u"false";
+        // A boolean as XML readers take it: true when it begins with 1, t or y.
+        const QString ampm = node.GetAttribute(QStringLiteral("ampm")).trimmed();
+        clock.twelveHour = !ampm.isEmpty() && QStringLiteral("1tTyY").contains(ampm[0]);
         if (node.HasAttribute(QStringLiteral("backcolor")))
             clock.back = ParseColor(node.GetAttribute(QStringLiteral("backcolor")));
         if (node.HasAttribute(QStringLiteral("timecolor")))

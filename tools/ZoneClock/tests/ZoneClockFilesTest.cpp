@@ -92,6 +92,16 @@ TEST(ZoneClockFiles, TheUserFileIsWrittenExactlyAndReadBack)
     EXPECT_EQ(clocks[1].zone, 0);
     EXPECT_TRUE(clocks[1].twelveHour);
     EXPECT_EQ(clocks[2].back, CClockProperty().back);
+    const struct {
+        const char* ampm;
+        bool twelveHour;
+    } modes[] = {{"1", true}, {"true", true}, {"Yes", true}, {"0", false}, {"no", false}, {"2", false}, {"", false}};
+    for (const auto& mode : modes) {
+        Write(path, QStringLiteral("<WorldTime><Item ampm=\"%1\"/></WorldTime>").arg(QLatin1String(mode.ampm)));
+        ASSERT_TRUE(ReadUserFile(path, 3, &clocks));
+        ASSERT_EQ(clocks.size(), 1);
+        EXPECT_EQ(clocks[0].twelveHour, mode.twelveHour) << mode.ampm;
+    }
     Write(path, QStringLiteral("<WorldTime></WorldTime>"));
     EXPECT_TRUE(ReadUserFile(path, 3, &clocks));
     EXPECT_TRUE(clocks.isEmpty());

@@ -1,13 +1,16 @@
 // The clock host in the test's process: clocks from the user file and by copy-data, the
 // items' texts and clicks, and the save at WM_CLOSE.
 #include "OneClock.h"
+#include "WorldTimeList.h"
 #include "ZoneClockDlg.h"
 
 #include "BuildPaths.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
+#include <QMouseEvent>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -86,6 +89,86 @@ TEST_F(ZoneClockHost, SavedClocksOpenAndCopyDataAddsOnlyListedCities)
     EXPECT_EQ(saved[0].zone, 1);
     EXPECT_TRUE(saved[0].twelveHour);
     EXPECT_EQ(saved[2].zone, 2);
+}
+
+TEST_F(ZoneClockHost, TheZoneLineOpensTheCityListAndARowChoosesTheCity)
+{
+    CZoneClockDlg host(root.path(), QStringLiteral("kim"));
+    host.Start();
+    ASSERT_EQ(host.ClockCount(), 1);
+    COneClock* clock = host.Clock(0);
+    const auto cityList = [] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* list = dynamic_cast<CWorldTime*>(widget); list && list->isVisible())
+                return list;
+        return static_cast<CWorldTime*>(nullptr);
+    };
+    const auto clickRow = [](QWidget* list, int row) {
+        const QPointF at(20, 11 + 23 * row + 10);
+        QMouseEvent press(QEvent::MouseButtonPress, at, list->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(list, &press);
+    };
+
+    clock->Click(QStringLiteral("Zone"));
+    CWorldTime* list = cityList();
+    ASSERT_TRUE(list);
+    // One row of 23 pixels per city and 20 pixels of frame; the list hangs below the zone line.
+    EXPECT_EQ(list->size(), QSize(166, 23 * 3 + 20));
+    EXPECT_EQ(list->RowAt(QPoint(20, 11 + 23 + 5)), 1);
+    EXPECT_EQ(list->RowAt(QPoint(2, 2)), -1);
+    clickRow(list, 1);
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(clock->Property().zone, 1);
+
+    // Closing the list without a choice keeps the city.
+    clock->Click(QStringLiteral("Zone"));
+    ASSERT_EQ(cityList(), list);
+    list->hide();
+    EXPECT_EQ(clock->Property().zone, 1);
+    clock->Click(QStringLiteral("Zone"));
+    clickRow(list, 0);
+    EXPECT_EQ(clock->Property().zone, 0);
+}
+
+TEST_F(ZoneClockHost, ADraggedClockSnapsToAnotherClockAndToTheScreenEdge)
+{
+    PutFile(UserFile(), "<WorldTime><Item rect=\"100,100,320,174\" zone=\"0\"/>"
+                        "<Item rect=\"400,400,620,474\" zone=\"1\"/></WorldTime>");
+    CZoneClockDlg host(root.path(), QStringLiteral("kim"));
+    host.Start();
+    ASSERT_EQ(host.ClockCount(), 2);
+    COneClock* clock = host.Clock(1);
+    // A free place of the clock (no item there) drags the window.
+    const QPoint grip(200, 40);
+    ASSERT_EQ(clock->ItemAt(grip), nullptr);
+    const auto send = [&](QEvent::Type type, const QPoint& global, Qt::MouseButtons buttons) {
+        const QPointF local = global - clock->frameGeometry().topLeft();
+        QMouseEvent event(type, local, global, Qt::LeftButton, buttons, {});
+        QCoreApplication::sendEvent(clock, &event);
+    };
+    const auto dragTo = [&](const QPoint& topLeft) {
+        send(QEvent::MouseButtonPress, clock->frameGeometry().topLeft() + grip, Qt::LeftButton);
+        send(QEvent::MouseMove, topLeft + grip, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, topLeft + grip, Qt::NoButton);
+        return clock->frameGeometry().topLeft();
+    };
+    const struct {
+        QPoint dropped;
+        QPoint snapped;
+    } drops[] = {
+        // Five pixels below the other clock and three to the right: under it with one pixel
+        // of overlap, left edges aligned.
+        {{103, 179}, {100, 173}},
+        // Five pixels above it: on top of it, left edges aligned.
+        {{95, 20}, {100, 27}},
+        // Away from the other clock, near the screen's left edge.
+        {{6, 300}, {0, 300}},
+        // Nothing near: where it was dropped.
+        {{250, 300}, {250, 300}},
+    };
+    for (const auto& drop : drops)
+        EXPECT_EQ(dragTo(drop.dropped), drop.snapped) << drop.dropped.x() << "," << drop.dropped.y();
+    EXPECT_EQ(host.Clock(0)->frameGeometry().topLeft(), QPoint(100, 100));
 }
 
 TEST_F(ZoneClockHost, WithoutAUserFileOneClockOpensOnVietnamAndTheLastCloseSavesNothing)

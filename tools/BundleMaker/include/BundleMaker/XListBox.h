@@ -4,6 +4,9 @@
 #include <QList>
 #include <QListWidget>
 
+class QPainter;
+class QStyleOptionViewItem;
+
 // The coloured message list: every line drawn in the colour of its level (1 red, 3 blue,
 // 4 magenta, 5 yellow, any other black); a selected line in the inverted colour on black.
 // The horizontal scroll range follows the widest line added since the last clearing.
@@ -17,6 +20,10 @@ public:
     int AddLine(const QString& text);
     // Removes every line and level; the scroll range shrinks again.
     void ClearLines();
+
+    // Paints one line: its level's colour on the window background, or the inverted colour
+    // on black while selected, with the focus frame; nothing for a line without a level.
+    void DrawItem(QPainter* painter, const QStyleOptionViewItem& option, int line) const;
 
     int LevelOf(int line) const { return m_levels.value(line, -1); }
     // The widest line so far in pixels, with the border allowance; 0 after clearing.

@@ -27,23 +27,31 @@ public:
     // Announces the server to the link and starts the refresh timer; *result becomes 1.
     // E_POINTER for a null pointer. Without a terminal a message box says so and the start
     // still succeeds.
+    // for outside callers: the spreadsheet program
     virtual HRESULT ServerStart(IRTDUpdateEvent* callback, long* result) = 0;
     // The topic is the last of the strings. *value becomes the topic's value text ("s10"
     // for a known topic, "Waiting..." for a new one); the first subscriber of a three-part
     // topic ("17.VNM.last") is sent to the link. getNewValues is left as it is.
+    // for outside callers: the spreadsheet program
     virtual HRESULT ConnectData(long topicId, const QStringList* strings, bool* getNewValues, QVariant* value) = 0;
     // *array becomes two rows, one column per topic: row 0 the topic ids (int), row 1 the
     // values ("s" a string, "d" an int, "f" a double, any other text the whole text). The
     // array must be empty when passed in (E_POINTER otherwise).
+    // for outside callers: the spreadsheet program
     virtual HRESULT RefreshData(long* topicCount, QVariantList* array) = 0;
+    // for outside callers: the spreadsheet program
     virtual HRESULT DisconnectData(long topicId) = 0;
+    // for outside callers: the spreadsheet program
     virtual HRESULT Heartbeat(long* result) = 0;
     // Tells the link the server ends, stops the timer and drops every topic.
+    // for outside callers: the spreadsheet program
     virtual HRESULT ServerTerminate() = 0;
 
 protected:
     ~IRtdServer() = default;
 };
 
+// for outside callers: the spreadsheet program
 extern "C" __attribute__((visibility("default"))) IRtdServer* CreateRtdServer();
+// for outside callers: the spreadsheet program
 extern "C" __attribute__((visibility("default"))) void DestroyRtdServer(IRtdServer* server);
