@@ -35,7 +35,7 @@ public:
     CBundleEnvironment& Environment() { return m_environment; }
     const CBundleEnvironment& Environment() const { return m_environment; }
     // False when the loaded number cannot be followed today (99 builds of the day).
-    bool VersionUsable() const { return m_versionUsable; }
+    bool VersionUsable() const { return m_versionUsable; } // test seam
 
     // Appends an upload server; refused, with a line at level 1, when a field is empty.
     bool AddUploadServer(const CSvrInfoSftp& server);
