@@ -223,10 +223,10 @@ int Renew(const Words& words, const QString& signingKey, const QByteArray& passp
     build.SetPreviousRecord(*record);
     if (!words.Value("-days").isEmpty())
         build.SetExpiryDays(words.Value("-days").toInt());
-    const CVersionNumber version = *NextVersionNumber({}, QDate::currentDate());
+    const CVersionNumber version = *ComputeVersionNumber({}, QDate::currentDate());
     if (build.RenewRecord(work.path(), version) != 0)
         return 1;
-    const QString done = CReleaseBuild::DoneFolder(work.path(), version);
+    const QString done = CReleaseBuild::GetDoneFolder(work.path(), version);
     for (const QString& name : {ReleaseSignatureName(ReleaseRecordName()), ReleaseRecordName()}) {
         if (!CopyFile(done + QLatin1Char('/') + name, release + QLatin1Char('/') + name))
             return Fail(QStringLiteral("%1 cannot be written").arg(name));
@@ -332,7 +332,7 @@ int Build(const Words& words, const QString& signingKey, const QByteArray& passp
         return Fail(QStringLiteral("give the installation folder and the release folder"));
     const QString source = QDir(words.rest[0]).absolutePath();
     const QString release = QDir(words.rest[1]).absolutePath();
-    CVersionNumber version = *NextVersionNumber({}, QDate::currentDate());
+    CVersionNumber version = *ComputeVersionNumber({}, QDate::currentDate());
     if (words.rest.size() > 2)
         version = {words.rest[2].left(8), words.rest[2].mid(8)};
     if (!IsVersionNumber(version))
@@ -394,7 +394,7 @@ int Build(const Words& words, const QString& signingKey, const QByteArray& passp
         if (build.SetVersion(work.path(), group, version) < 0)
             return 1;
         record = build.Record();
-        const QString done = CReleaseBuild::DoneFolder(work.path(), version);
+        const QString done = CReleaseBuild::GetDoneFolder(work.path(), version);
         for (const CMainVerInfo& entry : build.Entries()) {
             if (!entry.upload)
                 continue;

@@ -18,7 +18,7 @@ QString CBundleSettings::EnvironmentFolder()
     return CMemoryImpl::GetTempDir();
 }
 
-bool CBundleSettings::Load(const QString& fileName, const QDate& today)
+bool CBundleSettings::LoadEnvironment(const QString& fileName, const QDate& today)
 {
     const QString path = QDir(m_folder).filePath(fileName);
     if (!QFileInfo::exists(path)) {
@@ -37,7 +37,7 @@ bool CBundleSettings::Load(const QString& fileName, const QDate& today)
     else if (m_log)
         m_log->AddLog(1, QStringLiteral("Can't read %1: %2").arg(path, error));
 
-    const auto next = NextVersionNumber(m_environment.version, today);
+    const auto next = ComputeVersionNumber(m_environment.version, today);
     m_versionUsable = next.has_value();
     if (next)
         m_environment.version = *next;
@@ -46,7 +46,7 @@ bool CBundleSettings::Load(const QString& fileName, const QDate& today)
     return loaded && m_versionUsable;
 }
 
-bool CBundleSettings::Save(QString* error) const
+bool CBundleSettings::SaveEnvironment(QString* error) const
 {
     if (m_fileName.isEmpty()) {
         if (error)

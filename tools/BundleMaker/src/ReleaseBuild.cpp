@@ -77,12 +77,12 @@ QString CMainVerInfo::Key() const
     return path.isEmpty() ? name : path + QLatin1Char('\\') + name;
 }
 
-QString CReleaseBuild::DoneFolder(const QString& workFolder, const CVersionNumber& version)
+QString CReleaseBuild::GetDoneFolder(const QString& workFolder, const CVersionNumber& version)
 {
     return workFolder + QStringLiteral("/_DONE/") + version.Text();
 }
 
-QString CReleaseBuild::DelFolder(const QString& workFolder, const CVersionNumber& version)
+QString CReleaseBuild::GetDelFolder(const QString& workFolder, const CVersionNumber& version)
 {
     return workFolder + QStringLiteral("/_DEL/") + version.Text();
 }
@@ -178,13 +178,23 @@ void CReleaseBuild::DeleteRows(QList<int> rows)
     Reindex();
 }
 
-bool CReleaseBuild::SaveGroupTable(const QString& workFolder, const QString& tableName, const CVersionNumber& version,
+bool CReleaseBuild::WriteListTable(const QString& workFolder, const QString& tableName, const CVersionNumber& version,
                                    QString* error)
 {
     QList<CVersionRow> rows;
     for (const CMainVerInfo& entry : m_entries)
         rows.append({entry.name, entry.path, entry.rerun, entry.crc, {}});
     return WriteVersionTable(workFolder + QLatin1Char('/') + tableName, version.Text(), rows, false, error);
+}
+
+void CReleaseBuild::WriteBuiltTable(const QString& table, const CVersionNumber& version)
+{
+    QList<CVersionRow> rows;
+    for (const CMainVerInfo& entry : m_entries)
+        rows.append({entry.name, entry.path, entry.rerun, entry.crc, {}});
+    QString error;
+    if (!WriteVersionTable(table, version.Text(), rows, true, &error))
+        Log(1, QStringLiteral("Can't write %1: %2").arg(table, error));
 }
 
 bool CReleaseBuild::BuildEntry(const QString& workFolder, const CVersionNumber& version, const QString& path,
@@ -201,8 +211,8 @@ bool CReleaseBuild::BuildEntry(const QString& workFolder, const CVersionNumber& 
     built.path = path.toLower();
     const int previousRow = m_index.value(built.Key(), -1);
 
-    const QString done = DoneFolder(workFolder, version);
-    const QString archive = DelFolder(workFolder, version);
+    const QString done = GetDoneFolder(workFolder, version);
+    const QString archive = GetDelFolder(workFolder, version);
     if (!QDir().mkpath(OnDisk(done, path))) {
         Log(1, QStringLiteral("Error: Can't make directory for %1").arg(path));
         return false;
@@ -376,7 +386,7 @@ int CReleaseBuild::RenewRecord(const QString& workFolder, const CVersionNumber& 
     }
     CReleaseRecord renewed = *previous;
     renewed.release = m_releaseNumber ? m_releaseNumber : previous->release + 1;
-    return WriteRecord(workFolder, DoneFolder(workFolder, version), renewed) ? 0 : kRefused;
+    return WriteRecord(workFolder, GetDoneFolder(workFolder, version), renewed) ? 0 : kRefused;
 }
 
 int CReleaseBuild::SetVersion(const QString& workFolder, const QString& tableName, const CVersionNumber& version)
@@ -426,7 +436,7 @@ int CReleaseBuild::SetVersion(const QString& workFolder, const QString& tableNam
     Log(3, QStringLiteral("Setting CAT version information......"));
 
     const QString table = workFolder + QLatin1Char('/') + tableName;
-    const QString archive = DelFolder(workFolder, version);
+    const QString archive = GetDelFolder(workFolder, version);
     QDir().mkpath(archive);
     CopyOver(table, archive + QLatin1Char('/') + tableName);
 
@@ -455,18 +465,16 @@ int CReleaseBuild::SetVersion(const QString& workFolder, const QString& tableNam
     }
     Reindex();
 
-    QList<CVersionRow> rows;
-    for (const CMainVerInfo& entry : m_entries)
-        rows.append({entry.name, entry.path, entry.rerun, entry.crc, {}});
-    QString error;
-    if (!WriteVersionTable(table, version.Text(), rows, true, &error))
-        Log(1, QStringLiteral("Can't write %1: %2").arg(table, error));
+    WriteBuiltTable(table, version);
 
-    const QString done = DoneFolder(workFolder, version);
+    const QString done = GetDoneFolder(workFolder, version);
     QDir().mkpath(done);
     const QString doneTable = done + QLatin1Char('/') + tableName;
-    if (!MoveOver(table, doneTable))
-        Log(1, QStringLiteral("Can't move %1 to %2\nMove manaually.").arg(table, doneTable));
+    m_moveFailure.clear();
+    if (!MoveOver(table, doneTable)) {
+        m_moveFailure = QStringLiteral("Can't move %1 to %2\nMove manaually.").arg(table, doneTable);
+        Log(1, m_moveFailure);
+    }
     // The manifest of every file the table names and the table's signature, for updaters
     // before the record.
     ReleaseDigests digests;
@@ -511,5 +519,6 @@ int CReleaseBuild::SetVersion(const QString& workFolder, const QString& tableNam
     if (m_changed == 0)
         Log(1, QStringLiteral("변경된 파일이 없습니다. 버전 처리하지 않습니다."));
     // An unsigned release is not for upload.
-    return signedRelease ? m_changed : kRefused;
+    // A table left in the work folder is not the one signed in the output folder.
+    return signedRelease && m_moveFailure.isEmpty() ? m_changed : kRefused;
 }

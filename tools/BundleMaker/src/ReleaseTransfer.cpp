@@ -85,7 +85,7 @@ bool CReleaseTransfer::UploadRecord(const QList<CSvrInfoSftp>& servers, const QS
     if (m_log)
         m_log->ClearLog();
     Log(3, QStringLiteral("Uploading......"));
-    const QString done = CReleaseBuild::DoneFolder(workFolder, version);
+    const QString done = CReleaseBuild::GetDoneFolder(workFolder, version);
     bool allSent = true;
     for (const CSvrInfoSftp& server : servers) {
         Log(0, QString());
@@ -110,7 +110,7 @@ bool CReleaseTransfer::UploadToServers(const QList<CSvrInfoSftp>& servers, const
     if (m_log)
         m_log->ClearLog();
     Log(3, QStringLiteral("Uploading......"));
-    const QString done = CReleaseBuild::DoneFolder(workFolder, version);
+    const QString done = CReleaseBuild::GetDoneFolder(workFolder, version);
     for (const CSvrInfoSftp& server : servers) {
         Log(0, QString());
         if (!ConnectTo(server)) {

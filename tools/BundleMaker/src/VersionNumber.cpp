@@ -11,7 +11,7 @@ QString MajorNumberOf(const QDate& day)
     return QString::asprintf("%4d%02d%02d", day.year(), day.month(), day.day());
 }
 
-std::optional<CVersionNumber> NextVersionNumber(const CVersionNumber& loaded, const QDate& today)
+std::optional<CVersionNumber> ComputeVersionNumber(const CVersionNumber& loaded, const QDate& today)
 {
     const QString major = MajorNumberOf(today);
     if (major.compare(loaded.major, Qt::CaseInsensitive) != 0)

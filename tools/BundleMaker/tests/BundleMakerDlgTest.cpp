@@ -13,6 +13,8 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QGroupBox>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QFile>
@@ -84,7 +86,7 @@ protected:
         RecordingBundleLog log;
         CReleaseBuild table(&log);
         table.AddFiles(m_work, {staged.fileName()});
-        ASSERT_TRUE(table.SaveGroupTable(m_work, QStringLiteral("System.xml"), {QStringLiteral("20000101"), QStringLiteral("05")}));
+        ASSERT_TRUE(table.WriteListTable(m_work, QStringLiteral("System.xml"), {QStringLiteral("20000101"), QStringLiteral("05")}));
 
         CBundleEnvironment environment;
         environment.workFolder = m_work;
@@ -172,6 +174,9 @@ TEST_F(BundleMakerWindow, LoadsBuildsAndSavesTheEnvironmentOnClosing)
         << "kept in the program's settings";
 
     ButtonOf(dialog, QStringLiteral("Set Version"))->click();
+    // Each build starts on an empty message list.
+    EXPECT_FALSE(Lines(dialog.MessageList()).join(u'\n').contains(QLatin1String("No signing key")));
+    EXPECT_EQ(Lines(dialog.MessageList()).value(0), QStringLiteral("Setting CAT version information......"));
     EXPECT_EQ(dialog.FileList()->item(0, 5)->text(), QStringLiteral("Y"));
     EXPECT_FALSE(dialog.FileList()->item(0, 4)->text().isEmpty());
     EXPECT_TRUE(ButtonOf(dialog, QStringLiteral("Upload"))->isEnabled());
@@ -201,6 +206,12 @@ TEST_F(BundleMakerWindow, LoadsBuildsAndSavesTheEnvironmentOnClosing)
     EXPECT_FALSE(ButtonOf(dialog, QStringLiteral("Upload"))->isEnabled());
     EXPECT_TRUE(ButtonOf(dialog, QStringLiteral("Set Version"))->isEnabled());
 
+    // An edit of the download fields reaches the file only through a download.
+    const auto downFields = dialog.findChild<QGroupBox*>(QStringLiteral("downloadServer"))->findChildren<QLineEdit*>();
+    ASSERT_EQ(downFields.size(), 4);
+    EXPECT_EQ(downFields[0]->text(), QStringLiteral("127.0.0.1"));
+    downFields[0]->setText(QStringLiteral("10.9.9.9"));
+
     ButtonOf(dialog, QStringLiteral("Exit"))->click();
     EXPECT_FALSE(dialog.isVisible());
     CPasswordCipher cipher(m_keyFile);
@@ -211,6 +222,7 @@ TEST_F(BundleMakerWindow, LoadsBuildsAndSavesTheEnvironmentOnClosing)
     EXPECT_EQ(saved->uploads[0].password, QStringLiteral("s3cret"));
     ASSERT_TRUE(saved->download);
     EXPECT_EQ(saved->download->password, QStringLiteral("down pw"));
+    EXPECT_EQ(saved->download->address, QStringLiteral("127.0.0.1"));
     // No password in the clear on disk.
     QFile file(EnvironmentPath());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -218,6 +230,28 @@ TEST_F(BundleMakerWindow, LoadsBuildsAndSavesTheEnvironmentOnClosing)
                                             (file.size() - 2) / 2);
     EXPECT_FALSE(text.contains(QStringLiteral("s3cret")));
     EXPECT_FALSE(text.contains(QStringLiteral("down pw")));
+}
+
+TEST_F(BundleMakerWindow, ATableThatCannotBeMovedIsShownAndNotOfferedForUpload)
+{
+    CBundleMakerDlg dialog(m_envFolder, m_keyFile);
+    dialog.SetSigningKey(MakeSigningKeys(m_dir.path()), false);
+    dialog.findChild<QComboBox*>(QStringLiteral("EnvFileName"))->setCurrentIndex(0);
+    dialog.OnSelectEnvironment();
+    auto* groups = dialog.findChild<QComboBox*>(QStringLiteral("CRC File:"));
+    groups->setCurrentIndex(0);
+    dialog.OnSelectGroup();
+    // Something that is not the table already stands where the built table goes.
+    const QString done = m_work + QStringLiteral("/_DONE/") + dialog.Settings().Environment().version.Text();
+    ASSERT_TRUE(QDir().mkpath(done + QStringLiteral("/System.xml/held")));
+
+    QString seen;
+    AnswerNextBox(QStringLiteral("OK"), &seen);
+    ButtonOf(dialog, QStringLiteral("Set Version"))->click();
+    EXPECT_EQ(seen, QStringLiteral("Notice|Can't move %1/System.xml to %2/System.xml\nMove manaually.").arg(m_work, done));
+    EXPECT_TRUE(QFileInfo(m_work + QStringLiteral("/System.xml")).isFile()) << "the table stays in the work folder";
+    EXPECT_FALSE(ButtonOf(dialog, QStringLiteral("Upload"))->isEnabled());
+    EXPECT_TRUE(ButtonOf(dialog, QStringLiteral("Set Version"))->isEnabled());
 }
 
 TEST_F(BundleMakerWindow, ClosingWithoutAnEnvironmentSavesNothingAndAboutIsInTheHelpMenu)

@@ -124,7 +124,7 @@ TEST_F(EnvironmentFixture, LoadingAdvancesTheVersionAndDropsTheLastEnvironment)
     const QDate today(2026, 12, 19);
     CBundleSettings settings(m_dir.path(), &m_cipher, &m_log);
     // A missing file is made from the settings and read back.
-    ASSERT_TRUE(settings.Load(QStringLiteral("ABundleMakerEnv.xml"), today));
+    ASSERT_TRUE(settings.LoadEnvironment(QStringLiteral("ABundleMakerEnv.xml"), today));
     EXPECT_TRUE(QFileInfo::exists(Path(QStringLiteral("ABundleMakerEnv.xml"))));
     EXPECT_EQ(settings.Environment().version.Text(), QStringLiteral("2026121901"));
     settings.Environment().download = CSvrInfoSftp{QStringLiteral("h"), QStringLiteral("/p"), QStringLiteral("u"),
@@ -133,23 +133,23 @@ TEST_F(EnvironmentFixture, LoadingAdvancesTheVersionAndDropsTheLastEnvironment)
     EXPECT_EQ(m_log.lines.value(0), QStringLiteral("1 Check Upload Server Infomation."));
     EXPECT_TRUE(settings.AddUploadServer({QStringLiteral("h2"), QStringLiteral("/r"), QStringLiteral("u2"), QStringLiteral("pw2")}));
     EXPECT_EQ(settings.UploadServerLines(), QStringList{QStringLiteral("u2::****@h2\\/r")});
-    ASSERT_TRUE(settings.Save());
+    ASSERT_TRUE(settings.SaveEnvironment());
 
     // Twice on one day: the minor number moves on by two; on the next day it starts at 01.
-    ASSERT_TRUE(settings.Load(QStringLiteral("ABundleMakerEnv.xml"), today));
+    ASSERT_TRUE(settings.LoadEnvironment(QStringLiteral("ABundleMakerEnv.xml"), today));
     EXPECT_EQ(settings.Environment().version.Text(), QStringLiteral("2026121902"));
-    ASSERT_TRUE(settings.Save());
-    ASSERT_TRUE(settings.Load(QStringLiteral("ABundleMakerEnv.xml"), today));
+    ASSERT_TRUE(settings.SaveEnvironment());
+    ASSERT_TRUE(settings.LoadEnvironment(QStringLiteral("ABundleMakerEnv.xml"), today));
     EXPECT_EQ(settings.Environment().version.Text(), QStringLiteral("2026121903"));
     EXPECT_EQ(settings.Environment().download->password, QStringLiteral("pw"));
-    ASSERT_TRUE(settings.Load(QStringLiteral("ABundleMakerEnv.xml"), today.addDays(1)));
+    ASSERT_TRUE(settings.LoadEnvironment(QStringLiteral("ABundleMakerEnv.xml"), today.addDays(1)));
     EXPECT_EQ(settings.Environment().version.Text(), QStringLiteral("2026122001"));
 
     // Another target without a download server does not inherit this one's.
     CBundleEnvironment other;
     other.workFolder = QStringLiteral("/other");
     ASSERT_TRUE(WriteEnvironmentFile(Path(QStringLiteral("BBundleMakerEnv.xml")), other, m_cipher));
-    ASSERT_TRUE(settings.Load(QStringLiteral("BBundleMakerEnv.xml"), today));
+    ASSERT_TRUE(settings.LoadEnvironment(QStringLiteral("BBundleMakerEnv.xml"), today));
     EXPECT_FALSE(settings.Environment().download.has_value());
     EXPECT_TRUE(settings.Environment().uploads.isEmpty());
 }
@@ -160,10 +160,10 @@ TEST_F(EnvironmentFixture, TheHundredthBuildOfADayIsRefused)
     environment.version = {QStringLiteral("20261219"), QStringLiteral("99")};
     ASSERT_TRUE(WriteEnvironmentFile(Path(QStringLiteral("FullBundleMakerEnv.xml")), environment, m_cipher));
     CBundleSettings settings(m_dir.path(), &m_cipher, &m_log);
-    EXPECT_FALSE(settings.Load(QStringLiteral("FullBundleMakerEnv.xml"), QDate(2026, 12, 19)));
+    EXPECT_FALSE(settings.LoadEnvironment(QStringLiteral("FullBundleMakerEnv.xml"), QDate(2026, 12, 19)));
     EXPECT_FALSE(settings.VersionUsable());
     environment.version.minor = QStringLiteral("09");
     ASSERT_TRUE(WriteEnvironmentFile(Path(QStringLiteral("FullBundleMakerEnv.xml")), environment, m_cipher));
-    EXPECT_TRUE(settings.Load(QStringLiteral("FullBundleMakerEnv.xml"), QDate(2026, 12, 19)));
+    EXPECT_TRUE(settings.LoadEnvironment(QStringLiteral("FullBundleMakerEnv.xml"), QDate(2026, 12, 19)));
     EXPECT_EQ(settings.Environment().version.minor, QStringLiteral("10"));
 }

@@ -89,7 +89,7 @@ TEST(BundleMakerVersion, NumbersOfADay)
         {"20261219", "99", day, nullptr},
     };
     for (const auto& c : cases) {
-        const auto next = NextVersionNumber({QLatin1String(c.major), QLatin1String(c.minor)}, c.today);
+        const auto next = ComputeVersionNumber({QLatin1String(c.major), QLatin1String(c.minor)}, c.today);
         if (!c.next) {
             EXPECT_FALSE(next.has_value()) << c.minor;
             continue;

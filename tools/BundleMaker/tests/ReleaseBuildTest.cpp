@@ -66,7 +66,7 @@ protected:
     {
         for (const QString& name : names) {
             QFile::remove(m_work + QLatin1Char('/') + name);
-            ASSERT_TRUE(QFile::copy(CReleaseBuild::DoneFolder(m_work, version) + QLatin1Char('/') + name,
+            ASSERT_TRUE(QFile::copy(CReleaseBuild::GetDoneFolder(m_work, version) + QLatin1Char('/') + name,
                                     m_work + QLatin1Char('/') + name))
                 << name.toStdString();
         }
@@ -109,8 +109,8 @@ TEST_F(ReleaseBuildFixture, BuildPacksMarksAndWritesTheTable)
                                   QStringLiteral("R&D.ini.bz")}));
 
     EXPECT_EQ(build.SetVersion(m_work, QStringLiteral("System.xml"), m_first), 4);
-    const QString done = CReleaseBuild::DoneFolder(m_work, m_first);
-    const QString del = CReleaseBuild::DelFolder(m_work, m_first);
+    const QString done = CReleaseBuild::GetDoneFolder(m_work, m_first);
+    const QString del = CReleaseBuild::GetDelFolder(m_work, m_first);
 
     // Packed with bzip2 -9, unpacked by others to the CRC the table lists.
     const QString packed = done + QStringLiteral("/bin10/a.DLL.bz");
@@ -167,7 +167,7 @@ TEST_F(ReleaseBuildFixture, RebuildOfUnchangedFilesSkipsThem)
     ASSERT_TRUE(again.LoadGroupTable(m_work, QStringLiteral("Map.xml"), &error));
     ASSERT_EQ(again.Entries().size(), 5) << "the version row is dropped";
     EXPECT_EQ(again.SetVersion(m_work, QStringLiteral("Map.xml"), m_second), 1);
-    const QString done = CReleaseBuild::DoneFolder(m_work, m_second);
+    const QString done = CReleaseBuild::GetDoneFolder(m_work, m_second);
     EXPECT_FALSE(QFileInfo::exists(done + QStringLiteral("/bin10/a.DLL.bz"))) << "same CRC: no packed copy";
     EXPECT_FALSE(QFileInfo::exists(done + QStringLiteral("/R&D.ini.bz"))) << "same CRC in the work folder's root";
     EXPECT_TRUE(QFileInfo::exists(done + QStringLiteral("/form/screen.xml")));
@@ -188,7 +188,7 @@ TEST_F(ReleaseBuildFixture, BuildWithoutChangesReportsItAndRefusesBadVersions)
     EXPECT_EQ(build.SetVersion(m_work, QStringLiteral("Config.xml"), {QStringLiteral("20261219"), QStringLiteral("100")}), -1);
     EXPECT_EQ(build.SetVersion(m_work, QStringLiteral("Config.xml"), m_first), 0);
     EXPECT_EQ(m_log.lines.last(), QStringLiteral("1 변경된 파일이 없습니다. 버전 처리하지 않습니다."));
-    EXPECT_TRUE(QFileInfo::exists(CReleaseBuild::DoneFolder(m_work, m_first) + QStringLiteral("/Config.xml")));
+    EXPECT_TRUE(QFileInfo::exists(CReleaseBuild::GetDoneFolder(m_work, m_first) + QStringLiteral("/Config.xml")));
 }
 
 TEST_F(ReleaseBuildFixture, FolderRowsDeletionAndSaveKeepTheList)
@@ -209,7 +209,7 @@ TEST_F(ReleaseBuildFixture, FolderRowsDeletionAndSaveKeepTheList)
     build.AddFiles(m_work, {m_work + QStringLiteral("/bin10/a.DLL")}); // still listed: not added again
     ASSERT_EQ(build.Entries().size(), 2);
 
-    ASSERT_TRUE(build.SaveGroupTable(m_work, QStringLiteral("Request.xml"), m_first));
+    ASSERT_TRUE(build.WriteListTable(m_work, QStringLiteral("Request.xml"), m_first));
     CReleaseBuild loaded(&m_log);
     loaded.SetSigningKey(m_key);
     ASSERT_TRUE(loaded.LoadGroupTable(m_work, QStringLiteral("Request.xml")));
@@ -249,13 +249,13 @@ TEST_F(ReleaseBuildFixture, SetVersionSignsTheTableItsManifestAndTheReleaseRecor
     EXPECT_EQ(unsignedBuild.SetVersion(m_work, QStringLiteral("Map.xml"), m_first), -1);
     EXPECT_TRUE(m_log.lines.last().startsWith(QLatin1String("1 The signing key cannot be used: "))) << m_log.lines.last().toStdString();
     EXPECT_TRUE(QFileInfo::exists(m_work + QStringLiteral("/bin10/a.DLL"))) << "nothing built, nothing moved";
-    EXPECT_FALSE(QFileInfo::exists(CReleaseBuild::DoneFolder(m_work, m_first)));
+    EXPECT_FALSE(QFileInfo::exists(CReleaseBuild::GetDoneFolder(m_work, m_first)));
 
     CReleaseBuild build(&m_log);
     build.SetSigningKey(m_key);
     build.AddFiles(m_work, sources);
     ASSERT_EQ(build.SetVersion(m_work, QStringLiteral("Map.xml"), m_first), 4);
-    const QString done = CReleaseBuild::DoneFolder(m_work, m_first);
+    const QString done = CReleaseBuild::GetDoneFolder(m_work, m_first);
     const QByteArray manifest = Read(done + QStringLiteral("/Map.xml.sha256"));
     EXPECT_EQ(ReadReleaseManifest(manifest), expected) << manifest.toStdString();
     QString error;
@@ -292,7 +292,7 @@ TEST_F(ReleaseBuildFixture, SetVersionSignsTheTableItsManifestAndTheReleaseRecor
     again.SetSigningKey(m_key);
     ASSERT_TRUE(again.LoadGroupTable(m_work, QStringLiteral("Map.xml")));
     ASSERT_EQ(again.SetVersion(m_work, QStringLiteral("Map.xml"), m_second), 1);
-    const QString secondDone = CReleaseBuild::DoneFolder(m_work, m_second);
+    const QString secondDone = CReleaseBuild::GetDoneFolder(m_work, m_second);
     const std::optional<ReleaseDigests> carried = ReadReleaseManifest(Read(secondDone + QStringLiteral("/Map.xml.sha256")));
     ASSERT_TRUE(carried);
     QMap<QString, QByteArray> now = expected;
@@ -318,7 +318,7 @@ TEST_F(ReleaseBuildFixture, PlantedAndUnverifiedRowsAreNotSigned)
     build.SetSigningKey(m_key);
     build.AddFiles(m_work, Staged());
     ASSERT_EQ(build.SetVersion(m_work, QStringLiteral("Map.xml"), m_first), 4);
-    const QString done = CReleaseBuild::DoneFolder(m_work, m_first);
+    const QString done = CReleaseBuild::GetDoneFolder(m_work, m_first);
 
     const auto buildAgain = [&] {
         CReleaseBuild again(&m_log);
@@ -372,7 +372,7 @@ TEST_F(ReleaseBuildFixture, PlantedAndUnverifiedRowsAreNotSigned)
         c.download();
         EXPECT_EQ(buildAgain(), -1);
         EXPECT_TRUE(m_log.lines.filter(QLatin1String(c.said)).size() == 1) << m_log.lines.join(u'\n').toStdString();
-        EXPECT_FALSE(QFileInfo::exists(CReleaseBuild::DoneFolder(m_work, m_second))) << "nothing built, nothing signed";
+        EXPECT_FALSE(QFileInfo::exists(CReleaseBuild::GetDoneFolder(m_work, m_second))) << "nothing built, nothing signed";
         EXPECT_TRUE(QFileInfo::exists(m_work + QStringLiteral("/form/menu.esx"))) << "nothing moved";
     }
 
@@ -403,7 +403,7 @@ TEST_F(ReleaseBuildFixture, PlantedAndUnverifiedRowsAreNotSigned)
     ASSERT_EQ(config.SetVersion(m_work, QStringLiteral("Config.xml"), m_second), 1);
     const std::optional<CReleaseRecord> first = ReadReleaseRecord(Read(done + QStringLiteral("/ReleaseRecord.txt")));
     const std::optional<CReleaseRecord> second =
-        ReadReleaseRecord(Read(CReleaseBuild::DoneFolder(m_work, m_second) + QStringLiteral("/ReleaseRecord.txt")));
+        ReadReleaseRecord(Read(CReleaseBuild::GetDoneFolder(m_work, m_second) + QStringLiteral("/ReleaseRecord.txt")));
     ASSERT_TRUE(first && second);
     EXPECT_EQ(second->release, 2u);
     ASSERT_TRUE(second->Table(QStringLiteral("Map.xml")) && second->Table(QStringLiteral("Config.xml")));

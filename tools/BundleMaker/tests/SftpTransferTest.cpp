@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
+#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -137,7 +139,7 @@ protected:
         SftpTransfer::SetUp();
         if (IsSkipped())
             return;
-        m_done = CReleaseBuild::DoneFolder(m_work, m_version);
+        m_done = CReleaseBuild::GetDoneFolder(m_work, m_version);
         // On the server: the release before, a packed module.
         ASSERT_TRUE(PlaceFile(m_root + QStringLiteral("/bin10/a.dll.bz"), Bzip2("old module")));
         // Built: the module again, a layout for a folder the server lacks, and an
@@ -250,14 +252,16 @@ TEST_F(SftpTransfer, TheWindowDownloadsBuildsAndUploadsOnItsWorker)
     RecordingBundleLog tableLog;
     CReleaseBuild table(&tableLog);
     table.AddFiles(m_work, {staged});
-    ASSERT_TRUE(table.SaveGroupTable(m_root, QStringLiteral("System.xml"), {QStringLiteral("20000101"), QStringLiteral("01")}));
+    ASSERT_TRUE(table.WriteListTable(m_root, QStringLiteral("System.xml"), {QStringLiteral("20000101"), QStringLiteral("01")}));
 
     const QString envFolder = s_sshd->Folder() + QStringLiteral("/env");
     const QString keyFile = s_sshd->Folder() + QStringLiteral("/BundleMaker.key");
     QDir().mkpath(envFolder);
     CBundleEnvironment environment;
     environment.workFolder = m_work;
+    // The file's download folder is out of date: the download takes the one typed.
     environment.download = Server();
+    environment.download->path = QStringLiteral("/nowhere");
     CSvrInfoSftp upload = Server();
     upload.path = m_root + QStringLiteral("/up");
     environment.uploads = {upload};
@@ -292,6 +296,10 @@ TEST_F(SftpTransfer, TheWindowDownloadsBuildsAndUploadsOnItsWorker)
         return lines;
     };
 
+    const auto downFields = dialog.findChild<QGroupBox*>(QStringLiteral("downloadServer"))->findChildren<QLineEdit*>();
+    ASSERT_EQ(downFields.size(), 4);
+    EXPECT_EQ(downFields[1]->text(), QStringLiteral("/nowhere"));
+    downFields[1]->setText(Server().path);
     button(QStringLiteral("Download"))->click();
     EXPECT_TRUE(dialog.JobRunning());
     EXPECT_FALSE(button(QStringLiteral("Download"))->isEnabled());
@@ -339,6 +347,12 @@ TEST_F(SftpTransfer, TheWindowDownloadsBuildsAndUploadsOnItsWorker)
     EXPECT_EQ(renewed->release, 2u);
     EXPECT_EQ(renewed->tables, first->tables);
     EXPECT_EQ(renewed->files, first->files);
+
+    // Closing keeps the download server the last download used.
+    dialog.reject();
+    const auto saved = ReadEnvironmentFile(envFolder + QStringLiteral("/SftpBundleMakerEnv.xml"), cipher);
+    ASSERT_TRUE(saved && saved->download);
+    EXPECT_EQ(*saved->download, Server());
 }
 
 } // namespace

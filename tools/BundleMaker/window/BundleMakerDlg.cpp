@@ -109,6 +109,7 @@ CBundleMakerDlg::CBundleMakerDlg(QString environmentFolder, QString keyFile, QWi
     layout->addLayout(top, 0, 0, 1, 3);
 
     auto* down = new QGroupBox(QStringLiteral("Specify Download Server"), this);
+    down->setObjectName(QStringLiteral("downloadServer"));
     auto* downLayout = new QGridLayout(down);
     m_downAddress = Edit(down);
     m_downPath = Edit(down);
@@ -257,6 +258,12 @@ void CBundleMakerDlg::TakeFields()
     m_messageLog.SetAllMessages(m_allMessages->isChecked());
 }
 
+void CBundleMakerDlg::TakeDownloadServerFields()
+{
+    m_settings.Environment().download =
+        CSvrInfoSftp {m_downAddress->text(), m_downPath->text(), m_downUser->text(), m_downPassword->text()};
+}
+
 void CBundleMakerDlg::ShowSettings()
 {
     const CBundleEnvironment& environment = m_settings.Environment();
@@ -303,7 +310,7 @@ void CBundleMakerDlg::OnSelectEnvironment()
     m_messageLog.ClearLog();
     m_uploadServers->ClearLines();
     m_groups->clear();
-    m_settings.Load(name);
+    m_settings.LoadEnvironment(name);
     m_groups->addItems(ReleaseGroupTables());
     m_groups->setCurrentIndex(-1);
     ShowSettings();
@@ -386,7 +393,7 @@ void CBundleMakerDlg::OnSaveGroupTable()
 {
     TakeFields();
     QString error;
-    if (!m_build.SaveGroupTable(m_workFolder->text(), TableName(), m_settings.Environment().version, &error))
+    if (!m_build.WriteListTable(m_workFolder->text(), TableName(), m_settings.Environment().version, &error))
         QMessageBox::warning(this, windowTitle(), error);
 }
 
@@ -415,11 +422,16 @@ bool CBundleMakerDlg::EnsurePassphrase()
 
 void CBundleMakerDlg::OnSetVersion()
 {
+    m_messageLog.ClearLog();
     EnableControls(false);
     TakeFields();
     EnsurePassphrase();
     const int changed = m_build.SetVersion(m_workFolder->text(), TableName(), m_settings.Environment().version);
     ShowFiles();
+    if (!m_build.MoveFailure().isEmpty()) {
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("Notice"), m_build.MoveFailure(), QMessageBox::Ok, this);
+        box.exec();
+    }
     EnableControls(true);
     // Only a build that changed files has something to send.
     m_upload->setEnabled(changed > 0);
@@ -466,8 +478,8 @@ void CBundleMakerDlg::OnDownload()
     if (m_worker)
         return;
     TakeFields();
-    const CSvrInfoSftp server {m_downAddress->text(), m_downPath->text(), m_downUser->text(), m_downPassword->text()};
-    m_settings.Environment().download = server;
+    TakeDownloadServerFields();
+    const CSvrInfoSftp server = *m_settings.Environment().download;
     const QString workFolder = m_workFolder->text();
     // What arrives is checked with the release keys before a build may carry any of it.
     EnsurePassphrase();
@@ -537,7 +549,7 @@ void CBundleMakerDlg::reject()
     }
     TakeFields();
     QString error;
-    if (!m_settings.FileName().isEmpty() && !m_settings.Save(&error))
+    if (!m_settings.FileName().isEmpty() && !m_settings.SaveEnvironment(&error))
         QMessageBox::warning(this, windowTitle(), error.left(255));
     m_sftp.Disconnect();
     QDialog::reject();

@@ -87,6 +87,9 @@ private:
     void KeepKeySetting(const QString& key, const QString& path, const QString& what);
     QPushButton* Button(const QString& caption, const std::function<void()>& onClick);
     void TakeFields();
+    // The download server becomes what the four download fields hold (at each download, so
+    // that edits of the fields reach the environment file only through a download).
+    void TakeDownloadServerFields();
     void ShowSettings();
     void ShowUploadServers();
     void ShowFiles();

@@ -26,16 +26,16 @@ public:
     // missing) and advances the version number for today. The settings of the file loaded
     // before, its download server included, are dropped. False when the file cannot be
     // read (the settings stay empty) or the day's numbers are used up.
-    bool Load(const QString& fileName, const QDate& today = QDate::currentDate());
+    bool LoadEnvironment(const QString& fileName, const QDate& today = QDate::currentDate());
     // Writes the settings into the chosen file; false, with the reason, when it fails or
     // none is chosen.
-    bool Save(QString* error = nullptr) const;
+    bool SaveEnvironment(QString* error = nullptr) const;
 
     QString FileName() const { return m_fileName; }
     CBundleEnvironment& Environment() { return m_environment; }
     const CBundleEnvironment& Environment() const { return m_environment; }
     // False when the loaded number cannot be followed today (99 builds of the day).
-    bool VersionUsable() const { return m_versionUsable; }
+    bool VersionUsable() const { return m_versionUsable; } // test seam
 
     // Appends an upload server; refused, with a line at level 1, when a field is empty.
     bool AddUploadServer(const CSvrInfoSftp& server);

@@ -41,7 +41,7 @@ public:
     QString ReadPassword(const QString& text);
     // The attribute text for a password: "*" and the text under the user's key; empty when
     // there is no key.
-    QString WritePassword(const QString& password);
+    QString WritePassword(const QString& password); // test seam
 
 private:
     QString m_keyFile;

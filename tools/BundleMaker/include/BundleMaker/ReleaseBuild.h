@@ -83,6 +83,9 @@ public:
     const CReleaseRecord& Record() const { return m_record; }
 
     const QList<CMainVerInfo>& Entries() const { return m_entries; }
+    // Why the last build could not move the group's table into the output folder (the
+    // table stays in the work folder); empty when it could.
+    QString MoveFailure() const { return m_moveFailure; }
     // The files the last build marked for upload.
     int ChangedFiles() const { return m_changed; }
 
@@ -97,7 +100,7 @@ public:
     // Removes the rows at these indexes.
     void DeleteRows(QList<int> rows);
     // Writes the list as the group's table into the work folder.
-    bool SaveGroupTable(const QString& workFolder, const QString& tableName, const CVersionNumber& version,
+    bool WriteListTable(const QString& workFolder, const QString& tableName, const CVersionNumber& version,
                         QString* error = nullptr);
     // Builds the release of the group; the number of files marked for upload, or kRefused
     // when the version number is not usable, the signing key missing or unusable, the work
@@ -107,12 +110,15 @@ public:
     // into "_DONE/v", building nothing; 0 or kRefused.
     int RenewRecord(const QString& workFolder, const CVersionNumber& version);
 
-    static QString DoneFolder(const QString& workFolder, const CVersionNumber& version);
-    static QString DelFolder(const QString& workFolder, const CVersionNumber& version);
+    static QString GetDoneFolder(const QString& workFolder, const CVersionNumber& version);
+    static QString GetDelFolder(const QString& workFolder, const CVersionNumber& version);
 
 private:
     bool BuildEntry(const QString& workFolder, const CVersionNumber& version, const QString& path,
                     const QString& name, int row, const QString& tableName);
+    // Writes the built entries as the group's table (rows without a name left out); a
+    // failure is logged and the build goes on.
+    void WriteBuiltTable(const QString& table, const CVersionNumber& version);
     // Checks the key before anything moves; false, logged, when it cannot sign.
     bool SigningKeyUsable(const QString& tableName);
     // The record to carry from: the one given, or the work folder's once it checks (none
@@ -128,6 +134,7 @@ private:
     QList<CMainVerInfo> m_entries;
     QHash<QString, int> m_index; // key -> row
     int m_changed = 0;
+    QString m_moveFailure;
     QString m_signingKey;
     QByteArray m_passphrase;
     KeyProblem m_keyProblem = KeyProblem::None;

@@ -38,12 +38,12 @@ public:
 
     static QString DefaultKnownHostsFile();
 
-    void SetPort(int port) { m_port = port; }
+    void SetPort(int port) { m_port = port; } // test seam
     // The longest wait for the server in any step, in milliseconds (at least 1).
     void SetTimeout(int milliseconds) { m_timeoutMs = milliseconds > 0 ? milliseconds : 1; }
-    void SetKnownHostsFile(const QString& path) { m_knownHosts = path; }
+    void SetKnownHostsFile(const QString& path) { m_knownHosts = path; } // test seam
     // The key pair for public-key authentication (default "~/.ssh/id_rsa" and ".pub").
-    void SetKeyFiles(const QString& publicKey, const QString& privateKey);
+    void SetKeyFiles(const QString& publicKey, const QString& privateKey); // test seam
 
     // Opens an SFTP session to the server (its address a host name or a numeric address);
     // closes any session open before.

@@ -19,7 +19,7 @@ QString MajorNumberOf(const QDate& day);
 
 // The number that follows the loaded one on `today`: a new day starts at "01", the same
 // day advances the minor number by one. Nothing when 99 builds of the day are used up.
-std::optional<CVersionNumber> NextVersionNumber(const CVersionNumber& loaded, const QDate& today);
+std::optional<CVersionNumber> ComputeVersionNumber(const CVersionNumber& loaded, const QDate& today);
 
 // True for eight digits of a date followed by a sequence from "01" to "99".
 bool IsVersionNumber(const CVersionNumber& number);
