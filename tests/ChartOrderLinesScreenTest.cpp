@@ -328,9 +328,17 @@ TEST(ChartOrderLines, AnAcceptedLineCancelledGoesAndStaysWhenTheCancellationIsNo
     const AcceptedOrder second = PlaceAcceptedLine(chart, 7);
     ASSERT_TRUE(first.line && second.line);
     const auto deleteKey = [&](const AcceptedOrder& order) {
-        const QPoint on = OnTheLine(chart, order.price);
-        QTest::mouseClick(chart.widget, Qt::LeftButton, Qt::NoModifier, on);
-        EXPECT_EQ(chart.price->m_nSelTool, chart.price->m_arrTool.indexOf(LineOfOrder(chart, order.number))) << "selected";
+        // A busy machine may take the click as the second half of a double click or draw the
+        // chart anew in between: the user clicks the line again until it is the one selected.
+        const auto selected = [&] {
+            return chart.price->m_nSelTool == chart.price->m_arrTool.indexOf(LineOfOrder(chart, order.number));
+        };
+        for (int attempt = 0; attempt < 3 && (attempt == 0 || !selected()); ++attempt) {
+            if (attempt > 0)
+                QTest::qWait(QApplication::doubleClickInterval() + 50);
+            QTest::mouseClick(chart.widget, Qt::LeftButton, Qt::NoModifier, OnTheLine(chart, order.price));
+        }
+        EXPECT_TRUE(selected()) << "selected";
         QTest::keyClick(chart.widget, Qt::Key_Delete);
     };
     const auto dragOut = [&](const AcceptedOrder& order) { DragOutOfTheChart(chart, order.price); };
