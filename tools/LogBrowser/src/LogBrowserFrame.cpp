@@ -9,6 +9,10 @@
 #include "platform/MessageBox.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QImage>
+#include <QPixmap>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
@@ -31,11 +35,35 @@ const QString kLogFilter = QStringLiteral("Log Files (*.log);;All Files (*.*) (*
 const QString kCompany = QStringLiteral("로컬 응용 프로그램 마법사에서 생성된 응용 프로그램");
 const QString kRecentKey = QStringLiteral("Recent File List");
 const QString kToolbarKey = QStringLiteral("Toolbar Commands");
+const QString kUserToolbarsKey = QStringLiteral("User Toolbars");
+const QString kFrameStateKey = QStringLiteral("Frame State");
+const QString kUserToolbarPrefix = QStringLiteral("UserToolbar:");
+constexpr int kUserImageSize = 16;
 constexpr int kRecentCount = 16;
 
 QSettings Settings()
 {
     return QSettings(kCompany, QStringLiteral("LogBrowser"));
+}
+
+// The strip of 16 by 16 images, left to right; none when the file is missing or unreadable.
+QList<QIcon> LoadUserImages(const QString& path)
+{
+    QList<QIcon> images;
+    const QImage strip(path);
+    if (strip.isNull() || strip.height() < kUserImageSize)
+        return images;
+    for (int x = 0; x + kUserImageSize <= strip.width(); x += kUserImageSize)
+        images << QIcon(QPixmap::fromImage(strip.copy(x, 0, kUserImageSize, kUserImageSize)));
+    return images;
+}
+
+QStringList Texts(const QList<QAction*>& commands)
+{
+    QStringList texts;
+    for (const QAction* command : commands)
+        texts << command->text();
+    return texts;
 }
 
 } // namespace
@@ -131,7 +159,9 @@ CLogBrowserFrame::CLogBrowserFrame()
         for (QAction* command : menu->menu()->actions())
             if (!command->isSeparator() && !command->menu())
                 m_commands << command;
-    m_bar = addToolBar(QStringLiteral("표준"));
+    // Bars dock on any side, float, and sit side by side or tabbed with docking panes.
+    setDockOptions(AnimatedDocks | AllowNestedDocks | AllowTabbedDocks);
+    m_bar = MakeToolbar(QStringLiteral("표준"), QStringLiteral("Standard"));
     m_customize = new QAction(QStringLiteral("사용자 지정..."), this);
     connect(m_customize, &QAction::triggered, this, &CLogBrowserFrame::OnCustomize);
     const QVariant saved = Settings().value(kToolbarKey);
@@ -142,12 +172,28 @@ CLogBrowserFrame::CLogBrowserFrame()
                                   command == file->actions().at(3))
             onBar << command;
     FillToolbar(onBar);
+    m_userImages = LoadUserImages(QDir::current().filePath(QStringLiteral("UserImages.bmp")));
+    QList<CToolbarCommands> userBars;
+    QSettings settings = Settings();
+    const int savedBars = settings.beginReadArray(kUserToolbarsKey);
+    for (int i = 0; i < savedBars; ++i) {
+        settings.setArrayIndex(i);
+        CToolbarCommands bar{settings.value(QStringLiteral("name")).toString(), {}};
+        const QStringList texts = settings.value(QStringLiteral("commands")).toStringList();
+        for (QAction* command : m_commands)
+            if (texts.contains(command->text()))
+                bar.commands << command;
+        if (!bar.name.isEmpty())
+            userBars << bar;
+    }
+    settings.endArray();
+    FillUserToolbars(userBars);
     // The bars can be hidden and shown again from the View menu.
     QAction* first = view->actions().value(0);
-    QMenu* bars = new QMenu(QStringLiteral("도구 모음 및 도킹 창(&T)"), view);
-    bars->addAction(m_bar->toggleViewAction());
-    bars->addAction(m_customize);
-    view->insertMenu(first, bars);
+    m_bars = new QMenu(QStringLiteral("도구 모음 및 도킹 창(&T)"), view);
+    connect(m_bars, &QMenu::aboutToShow, this, &CLogBrowserFrame::FillToolbarsMenu);
+    FillToolbarsMenu();
+    view->insertMenu(first, m_bars);
     QAction* status = new QAction(QStringLiteral("상태 표시줄(&S)"), view);
     status->setCheckable(true);
     status->setChecked(true);
@@ -158,6 +204,84 @@ CLogBrowserFrame::CLogBrowserFrame()
     connect(m_area, &QMdiArea::subWindowActivated, this, [this] { UpdateChecks(); });
     setAcceptDrops(true);
     resize(900, 600);
+    restoreState(settings.value(kFrameStateKey).toByteArray());
+}
+
+QToolBar* CLogBrowserFrame::MakeToolbar(const QString& title, const QString& name)
+{
+    QToolBar* bar = addToolBar(title);
+    // The object name keys the bar's place in the saved frame state.
+    bar->setObjectName(name);
+    bar->setMovable(true);
+    bar->setFloatable(true);
+    bar->setAllowedAreas(Qt::AllToolBarAreas);
+    return bar;
+}
+
+void CLogBrowserFrame::FillToolbarsMenu()
+{
+    m_bars->clear();
+    m_bars->addAction(m_bar->toggleViewAction());
+    for (QToolBar* bar : m_userBars)
+        m_bars->addAction(bar->toggleViewAction());
+    m_bars->addSeparator();
+    m_bars->addAction(m_customize);
+}
+
+void CLogBrowserFrame::FillUserToolbars(const QList<CToolbarCommands>& bars)
+{
+    // A bar kept by name keeps its place; a removed one goes.
+    QList<QToolBar*> kept;
+    for (const CToolbarCommands& commands : bars) {
+        const QString name = kUserToolbarPrefix + commands.name;
+        QToolBar* bar = nullptr;
+        for (QToolBar* old : m_userBars)
+            if (old->objectName() == name)
+                bar = old;
+        if (!bar) {
+            bar = MakeToolbar(commands.name, name);
+            // A bar made while the window shows is not shown with it.
+            if (isVisible())
+                bar->show();
+        }
+        m_userBars.removeAll(bar);
+        for (QAction* button : bar->actions())
+            if (button->parent() == bar)
+                button->deleteLater();
+        bar->clear();
+        // The buttons stand for the menu commands with the user's images; checks and
+        // enabling follow the commands.
+        for (QAction* command : commands.commands) {
+            auto* button = new QAction(command->text(), bar);
+            button->setIcon(m_userImages.value(int(m_commands.indexOf(command)), command->icon()));
+            button->setCheckable(command->isCheckable());
+            const auto follow = [button, command] {
+                button->setChecked(command->isChecked());
+                button->setEnabled(command->isEnabled());
+            };
+            follow();
+            connect(command, &QAction::changed, button, follow);
+            connect(button, &QAction::triggered, command, [button, command] {
+                command->trigger();
+                button->setChecked(command->isChecked());
+            });
+            bar->addAction(button);
+        }
+        kept << bar;
+    }
+    for (QToolBar* gone : m_userBars) {
+        removeToolBar(gone);
+        gone->deleteLater();
+    }
+    m_userBars = kept;
+    m_userCommands = bars;
+}
+
+void CLogBrowserFrame::closeEvent(QCloseEvent* event)
+{
+    QSettings settings = Settings();
+    settings.setValue(kFrameStateKey, saveState());
+    QMainWindow::closeEvent(event);
 }
 
 CLogBrowserView* CLogBrowserFrame::ActiveView() const
@@ -365,16 +489,24 @@ void CLogBrowserFrame::FillToolbar(const QList<QAction*>& commands)
 
 void CLogBrowserFrame::OnCustomize()
 {
-    QList<QAction*> onBar = m_bar->actions();
-    onBar.removeAll(m_customize);
-    CCustomizeDlg dialog(m_commands, onBar, this);
+    QList<QAction*> onBar;
+    for (QAction* button : m_bar->actions())
+        if (button != m_customize && !button->isSeparator())
+            onBar << button;
+    CCustomizeDlg dialog(m_commands, QList<CToolbarCommands>{{m_bar->windowTitle(), onBar}} + m_userCommands, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const QList<QAction*> chosen = dialog.Chosen();
-    FillToolbar(chosen);
-    QStringList texts;
-    for (const QAction* command : chosen)
-        texts << command->text();
+    QList<CToolbarCommands> chosen = dialog.Chosen();
+    const QList<QAction*> standard = chosen.takeFirst().commands;
+    FillToolbar(standard);
+    FillUserToolbars(chosen);
     QSettings settings = Settings();
-    settings.setValue(kToolbarKey, texts);
+    settings.setValue(kToolbarKey, Texts(standard));
+    settings.beginWriteArray(kUserToolbarsKey, int(chosen.size()));
+    for (int i = 0; i < chosen.size(); ++i) {
+        settings.setArrayIndex(i);
+        settings.setValue(QStringLiteral("name"), chosen[i].name);
+        settings.setValue(QStringLiteral("commands"), Texts(chosen[i].commands));
+    }
+    settings.endArray();
 }

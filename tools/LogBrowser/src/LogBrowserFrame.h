@@ -1,5 +1,8 @@
 #pragma once
 
+#include "CustomizeDlg.h"
+
+#include <QIcon>
 #include <QMainWindow>
 #include <QPrinter>
 
@@ -33,8 +36,11 @@ public:
     void OnFindNext();
     // Another view of the active view's file, or an empty document.
     void OnNewWindow();
-    // Chooses the commands of the tool bar; the choice is kept in the user's settings.
+    // Chooses the commands of the tool bars and makes or removes the user's own bars; the
+    // choice is kept in the user's settings.
     void OnCustomize();
+    // The user's own tool bars, in the order they were made.
+    QList<QToolBar*> UserToolbars() const { return m_userBars; }
     QPrinter& Printer() { return m_printer; } // test seam
     // Loads a file into the active view (a new one when there is none) and lists it first
     // among the recent files.
@@ -42,6 +48,8 @@ public:
     QStringList RecentFiles() const;
 
 protected:
+    // Keeps where the bars are docked, floated or hidden for the next start.
+    void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -49,6 +57,9 @@ private:
     void UpdateChecks();
     void AddDocument(CLogBrowserView* view, const QString& title);
     void FillToolbar(const QList<QAction*>& commands);
+    void FillUserToolbars(const QList<CToolbarCommands>& bars);
+    void FillToolbarsMenu();
+    QToolBar* MakeToolbar(const QString& title, const QString& name);
     void RememberFile(const QString& path);
     void FillRecentMenu();
 
@@ -58,6 +69,12 @@ private:
     QMenu* m_recent = nullptr;
     QToolBar* m_bar = nullptr;
     QAction* m_customize = nullptr;
+    QMenu* m_bars = nullptr;
+    QList<QToolBar*> m_userBars;
+    QList<CToolbarCommands> m_userCommands;
+    // The 16 by 16 images of "UserImages.bmp" in the working folder, when it is there: the
+    // n-th shows on the user's bars for the n-th menu command.
+    QList<QIcon> m_userImages;
     QList<QAction*> m_commands;
     QPrinter m_printer;
     QString m_findText;

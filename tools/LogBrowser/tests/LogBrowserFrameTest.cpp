@@ -11,6 +11,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QImage>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QLineEdit>
@@ -253,6 +256,152 @@ TEST(LogBrowserFrame, FindReplacePrintWindowsAndTheEditPopup)
     QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), view->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(view->viewport(), &click);
     EXPECT_EQ(popup, (QStringList{"편집", "잘라내기(&T)", "복사(&C)", "붙여넣기(&P)", "모두 선택(&A)"}));
+}
+
+// The user's own tool bars: made and filled in "사용자 지정...", their buttons drawn from
+// UserImages.bmp of the working folder, shown and hidden from the View menu, docked
+// anywhere, and all of it back at the next start.
+TEST(LogBrowserFrame, UserToolbarsAreMadeInCustomizeAndComeBackWhereTheyWere)
+{
+    QTemporaryDir dir;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.filePath(QStringLiteral("settings")));
+    // Two images: red for the first menu command, blue for the second; later commands have none.
+    QImage strip(32, 16, QImage::Format_RGB32);
+    strip.fill(Qt::red);
+    for (int x = 16; x < 32; ++x)
+        for (int y = 0; y < 16; ++y)
+            strip.setPixel(x, y, qRgb(0, 0, 255));
+    ASSERT_TRUE(strip.save(dir.filePath(QStringLiteral("UserImages.bmp"))));
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    const QString log = dir.filePath(QStringLiteral("a.log"));
+    {
+        QFile file(log);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(LogScramble("line\r\n"));
+    }
+    const auto imageColor = [](const QAction* button) {
+        return button->icon().isNull() ? QColor() : QColor(button->icon().pixmap(16, 16).toImage().pixel(8, 8));
+    };
+    const auto toolbarsMenu = [](QMainWindow& window) {
+        return MenuAction(window, QStringLiteral("도구 모음 및 도킹 창(&T)"))->menu();
+    };
+    const auto customize = [](CLogBrowserFrame& window, std::function<void(QWidget*)> act) {
+        WhenShown(act);
+        MenuAction(window, QStringLiteral("도구 모음 및 도킹 창(&T)"))->menu()->actions().last()->trigger();
+    };
+    const auto tick = [](QWidget* dialog, const QStringList& texts) {
+        auto* list = dialog->findChild<QListWidget*>();
+        for (int i = 0; i < list->count(); ++i)
+            list->item(i)->setCheckState(texts.contains(list->item(i)->text()) ? Qt::Checked : Qt::Unchecked);
+    };
+    {
+        CLogBrowserFrame frame;
+        frame.show();
+        CLogBrowserView* view = frame.OpenDocument(log);
+        ASSERT_TRUE(view);
+        customize(frame, [&](QWidget* dialog) {
+            auto* bars = dialog->findChild<QComboBox*>();
+            EXPECT_EQ(bars->itemText(0), QStringLiteral("표준"));
+            EXPECT_FALSE(Button(dialog, QStringLiteral("삭제(&D)"))->isEnabled());
+            // A blank name or the name of a bar there already makes no bar.
+            for (const QString& name : {QStringLiteral(" "), QStringLiteral("표준")}) {
+                dialog->findChild<QLineEdit*>()->setText(name);
+                Button(dialog, QStringLiteral("새로 만들기(&N)"))->click();
+                EXPECT_EQ(bars->count(), 1) << name.toStdString();
+            }
+            dialog->findChild<QLineEdit*>()->setText(QStringLiteral("내 도구"));
+            Button(dialog, QStringLiteral("새로 만들기(&N)"))->click();
+            ASSERT_EQ(bars->currentText(), QStringLiteral("내 도구"));
+            tick(dialog, {"새로 만들기(&N)", "열기(&O)...", "Normal Text"});
+            // Going back to "표준" shows its own commands and leaves the new bar's ticks.
+            bars->setCurrentIndex(0);
+            EXPECT_EQ(dialog->findChild<QListWidget*>()->item(0)->checkState(), Qt::Checked);
+            EXPECT_EQ(dialog->findChild<QListWidget*>()->item(3)->checkState(), Qt::Checked);
+            tick(dialog, {"저장(&S)"});
+            Button(dialog, QStringLiteral("확인"))->click();
+        });
+        ASSERT_EQ(frame.UserToolbars().size(), 1);
+        QToolBar* mine = frame.UserToolbars()[0];
+        EXPECT_EQ(mine->windowTitle(), QStringLiteral("내 도구"));
+        EXPECT_TRUE(mine->isVisible());
+        const QList<QAction*> buttons = mine->actions();
+        ASSERT_EQ(buttons.size(), 3);
+        struct Case {
+            QString text;
+            QColor image;
+        };
+        const Case cases[] = {{"새로 만들기(&N)", Qt::red}, {"열기(&O)...", Qt::blue}, {"Normal Text", QColor()}};
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(buttons[i]->text(), cases[i].text);
+            EXPECT_EQ(imageColor(buttons[i]), cases[i].image) << cases[i].text.toStdString();
+        }
+        // The button runs the menu command on the active view and shows its check.
+        buttons[2]->trigger();
+        EXPECT_TRUE(view->RawMode());
+        EXPECT_TRUE(MenuAction(frame, QStringLiteral("Normal Text"))->isChecked());
+        EXPECT_TRUE(buttons[2]->isChecked());
+        MenuAction(frame, QStringLiteral("Normal Text"))->trigger();
+        EXPECT_FALSE(buttons[2]->isChecked());
+        QStringList standard;
+        for (const QAction* button : frame.findChild<QToolBar*>(QStringLiteral("Standard"))->actions())
+            standard << button->text();
+        EXPECT_EQ(standard.first(), QStringLiteral("저장(&S)"));
+
+        // The View menu lists both bars; hiding one there hides it.
+        QMenu* bars = toolbarsMenu(frame);
+        emit bars->aboutToShow();
+        QStringList listed;
+        for (const QAction* entry : bars->actions())
+            listed << entry->text();
+        EXPECT_EQ(listed, (QStringList{"표준", "내 도구", "", "사용자 지정..."}));
+        bars->actions()[1]->trigger();
+        EXPECT_FALSE(mine->isVisible());
+        bars->actions()[1]->trigger();
+        EXPECT_TRUE(mine->isVisible());
+
+        // The bars dock on any side and float.
+        EXPECT_TRUE(mine->isMovable() && mine->isFloatable());
+        EXPECT_EQ(mine->allowedAreas(), Qt::AllToolBarAreas);
+        frame.addToolBar(Qt::LeftToolBarArea, mine);
+        frame.close();
+    }
+    {
+        // Back at the next start: the bar, its commands and images, and its side.
+        CLogBrowserFrame next;
+        next.show();
+        ASSERT_EQ(next.UserToolbars().size(), 1);
+        QToolBar* mine = next.UserToolbars()[0];
+        EXPECT_EQ(mine->windowTitle(), QStringLiteral("내 도구"));
+        EXPECT_EQ(next.toolBarArea(mine), Qt::LeftToolBarArea);
+        ASSERT_EQ(mine->actions().size(), 3);
+        EXPECT_EQ(imageColor(mine->actions()[1]), QColor(Qt::blue));
+        mine->toggleViewAction()->trigger();
+        next.close();
+    }
+    QFile::remove(dir.filePath(QStringLiteral("UserImages.bmp")));
+    {
+        // Hidden stays hidden; without the image file the buttons have no images; "삭제"
+        // removes the bar for good.
+        CLogBrowserFrame next;
+        next.show();
+        ASSERT_EQ(next.UserToolbars().size(), 1);
+        EXPECT_FALSE(next.UserToolbars()[0]->isVisible());
+        EXPECT_FALSE(imageColor(next.UserToolbars()[0]->actions()[0]).isValid());
+        customize(next, [&](QWidget* dialog) {
+            dialog->findChild<QComboBox*>()->setCurrentIndex(1);
+            Button(dialog, QStringLiteral("삭제(&D)"))->click();
+            EXPECT_EQ(dialog->findChild<QComboBox*>()->count(), 1);
+            Button(dialog, QStringLiteral("확인"))->click();
+        });
+        EXPECT_TRUE(next.UserToolbars().isEmpty());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return next.findChildren<QToolBar*>().size() == 1; }));
+    }
+    {
+        CLogBrowserFrame next;
+        EXPECT_TRUE(next.UserToolbars().isEmpty());
+    }
+    QDir::setCurrent(before);
 }
 
 } // namespace
