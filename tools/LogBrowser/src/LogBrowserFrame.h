@@ -40,7 +40,7 @@ public:
     // choice is kept in the user's settings.
     void OnCustomize();
     // The user's own tool bars, in the order they were made.
-    QList<QToolBar*> UserToolbars() const { return m_userBars; }
+    QList<QToolBar*> UserToolbars() const { return m_userBars; } // test seam
     QPrinter& Printer() { return m_printer; } // test seam
     // Loads a file into the active view (a new one when there is none) and lists it first
     // among the recent files.
