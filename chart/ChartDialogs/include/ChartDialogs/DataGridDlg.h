@@ -157,7 +157,7 @@ public:
     data_grid::DataGridList* DataList() const { return m_pDataList; } // test seam
     CListCtrlEx* ValueList() const { return m_pValueList; } // test seam
     CCandleCtrl* Candle() const { return m_pCandle; }
-    QPushButton* ApplyButton() const { return m_pApply; }
+    QPushButton* ApplyButton() const { return m_pApply; } // test seam
     QPushButton* AddButton() const { return m_pAdd; }
     HWND OwnerHandle() const { return m_hOwner; }
 

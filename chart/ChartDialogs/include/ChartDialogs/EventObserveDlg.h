@@ -108,7 +108,7 @@ public:
     // Selects the chosen object in the tree.
     void InitSubPages();
 
-    CColorListCtrl* RuleList() const { return m_pRuleList; }
+    CColorListCtrl* RuleList() const { return m_pRuleList; } // test seam
     CReportListCtrl* LineList(int which) const { return which == 0 ? m_pLineA : m_pLineB; }
     QComboBox* Combo(UINT id) const;
     QLineEdit* Edit(UINT id) const;

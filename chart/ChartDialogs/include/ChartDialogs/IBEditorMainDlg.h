@@ -96,11 +96,11 @@ public:
     void ChangeVERFSize();
 
     // The catalogue.
-    QTreeWidget* CategoryTree() const { return m_pCategoryTree; }
-    COddColorListCtrl* FunctionList() const { return m_pFuncList; }
-    QPlainTextEdit* SampleBox() const { return m_pSampleBox; }
-    QPlainTextEdit* MeaningBox() const { return m_pMeaningBox; }
-    const QString& CurrentCategory() const { return m_strCurCategory; }
+    QTreeWidget* CategoryTree() const { return m_pCategoryTree; } // test seam
+    COddColorListCtrl* FunctionList() const { return m_pFuncList; } // test seam
+    QPlainTextEdit* SampleBox() const { return m_pSampleBox; } // test seam
+    QPlainTextEdit* MeaningBox() const { return m_pMeaningBox; } // test seam
+    const QString& CurrentCategory() const { return m_strCurCategory; } // test seam
     void SelectCategory(const QString& category);
     void OnFunctionItemChanged();
     void OnFunctionDoubleClick();

@@ -21,7 +21,7 @@ public:
     const CDBSubFUNCT& Function() const { return m_record; }
     int GetFunctionKind() const { return m_nFunctionKind; }
     void SetFunctionKind(int kind);
-    QRadioButton* KindRadio(int kind) const { return kind == FUNCTION_BASIC ? m_pBasic : m_pBuiltIn; }
+    QRadioButton* KindRadio(int kind) const { return kind == FUNCTION_BASIC ? m_pBasic : m_pBuiltIn; } // test seam
 
     BOOL LoadItem(const QString& name, int kind) override;
     void NewItem() override;

@@ -118,8 +118,8 @@ public:
                           const CalcMessageFormat& format = {});
 
     // Widgets shared by every page (null until the window exists).
-    QLineEdit* NameEdit() const { return m_pNameEdit; }
-    QLineEdit* PasswordEdit() const { return m_pPasswordEdit; }
+    QLineEdit* NameEdit() const { return m_pNameEdit; } // test seam
+    QLineEdit* PasswordEdit() const { return m_pPasswordEdit; } // test seam
     CScriptEdit* Editor() const { return m_pEditor; }
     QPlainTextEdit* DescriptionEdit() const { return m_pDescription; }
     QPushButton* DescriptionToggle() const { return m_pDescToggle; }
