@@ -21,6 +21,7 @@
 
 class CRealDataSource;
 class CRealPacketQueue;
+class QTimer;
 class IApplication;
 class CRecordInfo;
 class IParser;
@@ -157,6 +158,9 @@ private:
     CSharedMemory m_loadCheck;
     // Shared with the window's copy-data receiver, which may outlive the manager.
     std::shared_ptr<CRealPacketQueue> m_packets;
+    // Takes on the rest of a burst after a slice: a timer due at once, which the event loop
+    // fires after the timers that came due before it.
+    std::unique_ptr<QTimer> m_pTakeRest;
 
     CRealTypeTable m_types;
     // Lists stay in the map once made; their addresses do not move.
