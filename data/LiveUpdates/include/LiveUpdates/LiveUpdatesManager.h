@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <atomic>
 #include <map>
 #include <memory>
@@ -171,4 +172,6 @@ private:
     QByteArray m_arrPendingServers;
     QList<int> m_arrPendingFlags;
     QHash<int, IParser*> m_mapParsers;
+    // The name of each type byte a push carries, made on its first push.
+    mutable std::array<QString, 256> m_wireTypeNames;
 };
