@@ -86,6 +86,7 @@ CLiveUpdatesManager::~CLiveUpdatesManager()
         m_pTicks->Stop();
     m_nTimerId = UINT(-1);
     std::lock_guard lock(m_lock);
+    m_listsByName.clear();
     m_mapSubscriptions.clear();
 }
 

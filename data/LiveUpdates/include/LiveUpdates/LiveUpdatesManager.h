@@ -166,6 +166,8 @@ private:
     CRealTypeTable m_types;
     // Lists stay in the map once made; their addresses do not move.
     std::map<QString, std::unique_ptr<SubscriberList>> m_mapSubscriptions;
+    // The same lists by name, for the look-ups of every push.
+    QHash<QString, SubscriberList*> m_listsByName;
     std::recursive_mutex m_lock;
     QStringList m_arrPendingTypes;
     QStringList m_arrPendingKeys;
