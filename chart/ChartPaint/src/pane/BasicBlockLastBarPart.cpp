@@ -3,11 +3,13 @@
 #include "ChartPaint/BasicBlock.h"
 
 #include "BlockAxisSides.h"
+#include "CalcBlock.h"
 #include "DrawBlock.h"
 
 #include "axes/YLayer.h"
 #include "drawing/DcState.h"
 
+#include "ChartDataStore/ObjectIndex.h"
 #include "ChartKernel/GlobalMemDC.h"
 #include "ChartKernel/PacketMemory.h"
 
@@ -34,6 +36,68 @@ QRect TitlePart(const CDrawBlock& block, const CRect& title)
     return title.ToQRect().adjusted(-1, -1, 1 + room, 1).intersected(block.m_rcBlock.ToQRect().adjusted(0, -1, 0, 1));
 }
 
+// The special-chart blocks a pane of elements draws.
+template <class Pane, class Visit>
+void ForEachSpecialBlock(Pane& pane, Visit visit)
+{
+    for (int i = 0; i < std::min(pane.GetBlockCount(), 2); ++i)
+        if (CCalcBlock* block = pane.GetCalcBlock(i); block && !block->m_rcBlock.IsRectEmpty())
+            visit(*block);
+}
+
+// What a special-chart block's picture outside its newest elements stands on: its place, its
+// scales and column width, the highest and lowest elements, the objects' extremes and the
+// series its elements were drawn from (a tick that changed an element before the newest
+// counts as a rebuild).
+void AddSpecialBlockKey(std::vector<double>& key, const CCalcBlock& b)
+{
+    AddRect(key, b.m_rcBlock);
+    AddRect(key, b.m_rcRangeLabel);
+    key.insert(key.end(),
+               {double(b.m_nTopMargin), double(b.m_nAxesTopMargin), b.m_dYMax, b.m_dYMin, b.m_dLeftYMax, b.m_dLeftYMin, b.m_dIndMax, b.m_dIndMin,
+                b.m_dCalcMax, b.m_dCalcMin, b.m_dVolMax, b.m_dVolMin, b.m_dColumnWidth, double(b.m_bFixedColumnWidth),
+                b.m_dPNFBoxValue, double(b.m_nPNFBoxPixels), b.m_dPrcMax, b.m_dPrcMin, double(b.m_nPrcMaxIdx),
+                double(b.m_nPrcMinIdx), b.m_dVolMaxVal, b.m_dVolMinVal, double(b.m_nVolMaxIdx), double(b.m_nVolMinIdx),
+                double(b.m_nSeriesRebuilds), double(b.m_nYScaleMode), double(b.m_bLogScale), double(b.m_bInvertScale),
+                double(b.m_nSelObject), double(b.m_nPriceKind), double(b.m_arrObject.size()),
+                double(b.m_nNewestDrawnLeft)});
+    for (const CObjectIndex* object : b.m_arrObject)
+        key.insert(key.end(), {object->GetObjMaxValue(), object->GetObjMinValue(), double(object->GetObjMaxIndex()),
+                               double(object->GetObjMinIndex())});
+}
+
+// A special chart's part: its newest elements from the one before the newest to the right
+// edge over the pane's whole height, each block's title band, value axes, the edges its
+// today's range is drawn at and its high-low ratio row at the block's top and bottom (the row
+// moves between them with the close, and its labels grow to the left).
+QRegion SpecialLastBarPart(const CBasicBlock& pane, const CRect& area, int left)
+{
+    ForEachSpecialBlock(pane, [&](const CCalcBlock& block) {
+        if (block.m_nNewestDrawnLeft != INT_MAX)
+            left = std::max(int(area.left), std::min(left, block.m_nNewestDrawnLeft - LAST_BAR_PART_MARGIN));
+    });
+    QRegion part(QRect(QPoint(left, area.top), QPoint(area.right - 1, area.bottom - 1)));
+    ForEachSpecialBlock(pane, [&](const CCalcBlock& block) {
+        const CRect& r = block.m_rcBlock;
+        part += QRect(QPoint(r.left, r.top - 1), QPoint(r.right, r.top + block.m_nTopMargin + 1));
+        for (const CYLayer* axis : {block.m_pLeftYLayer, block.m_pRightYLayer})
+            if (axis && !axis->m_rcLayer.IsRectEmpty())
+                part += axis->m_rcLayer.ToQRect().adjusted(-1, -1, 1, 1);
+        for (const int x : {int(r.left), int(r.right)})
+            part += QRect(QPoint(x - 2, r.top - 1), QPoint(x + 3, r.bottom + 1));
+        if (!block.m_rcRangeLabel.IsRectEmpty())
+            part += block.m_rcRangeLabel.ToQRect().adjusted(-2, -2, 2 + 4 * block.m_rcRangeLabel.Height(), 2);
+        const CRect& row = block.m_rcRatioRowDrawn;
+        if (!row.IsRectEmpty()) {
+            const int h = row.Height();
+            const int from = std::max(int(r.left), int(row.left) - 4 * h);
+            part += QRect(QPoint(from, r.top + 1), QPoint(r.right, r.top + 4 + h));
+            part += QRect(QPoint(from, r.bottom - 3 - h), QPoint(r.right, r.bottom + 1));
+        }
+    });
+    return part.intersected(area.ToQRect());
+}
+
 } // namespace
 
 void CBasicBlock::LastBarPartKey(std::vector<double>& key) const
@@ -51,6 +115,16 @@ void CBasicBlock::LastBarPartKey(std::vector<double>& key) const
     // labels show their bar's time, the date axis its labels' times.
     const CPacketMemory* prices = GetPacket(ENPacketMemoryType(0));
     key.push_back(prices && prices->GetPacketSize() > 0 ? prices->GetLastBasic().dDateTime : DBL_MAX);
+    if (m_AnalysisChart) {
+        // The elements' dates at the view's end: the date axis labels its columns by them.
+        const CPacketMemory* series = GetPacket(ENPacketMemoryType(7));
+        const int size = series ? series->GetPacketSize() : 0;
+        key.push_back(double(size));
+        for (int i = std::max(0, m_EndIndex - 1); i <= m_EndIndex && i < size; ++i)
+            key.push_back(series->GetValue(PDT_DATETIME, i));
+        ForEachSpecialBlock(*this, [&](const CCalcBlock& block) { AddSpecialBlockKey(key, block); });
+        return;
+    }
     for (const CDrawBlock* block : m_DrawBlocks) {
         const CDrawBlock& b = *block;
         AddRect(key, b.m_rcBlock);
@@ -112,6 +186,8 @@ std::vector<int> PartStepsKey(const QRect& area, const std::vector<PartStep>& st
 QRegion CBasicBlock::LastBarPart()
 {
     const CRect& area = m_BlockRegion;
+    if (m_AnalysisChart)
+        return area.IsRectEmpty() || m_PacketViewSize < 2 ? QRegion() : SpecialLastBarPart(*this, area, LastBarPartLeft());
     if (area.IsRectEmpty() || m_PacketViewSize < 2 || m_DrawBlocks.isEmpty())
         return {};
     const int x = LastBarPartLeft();
@@ -261,6 +337,16 @@ std::vector<std::pair<int, int>> CBasicBlock::LastBarPartBars(const QRegion& par
 
 bool CBasicBlock::DrawnWithin(const QRegion& part) const
 {
+    if (m_AnalysisChart) {
+        // The high-low ratio rows, a pixel around, where the drawing put them.
+        bool within = true;
+        ForEachSpecialBlock(*this, [&](const CCalcBlock& block) {
+            const CRect& row = block.m_rcRatioRowDrawn;
+            within = within
+                     && (row.IsRectEmpty() || QRegion(row.ToQRect().adjusted(-1, -1, 1, 1)).subtracted(part).isEmpty());
+        });
+        return within;
+    }
     for (const CDrawBlock* block : m_DrawBlocks)
         if ((block->m_pRightYLayer && !block->m_pRightYLayer->MarksAsPlanned()) || !block->RegionBoxesAsPlanned()
             || !block->TitleRowAsPlanned() || !block->BackdropAsPlanned())

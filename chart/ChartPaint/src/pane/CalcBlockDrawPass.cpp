@@ -61,6 +61,9 @@ void CCalcBlock::RunDrawPass(int nBlockIndex)
         m_dYMin = m_dLeftYMin = m_dCalcMin = m_dIndMin = DBL_MAX;
     }
     m_nLegendState = 0;
+    m_rcRatioRowDrawn.SetRectEmpty();
+    m_nNewestDrawnLeft = INT_MAX;
+    m_nAxesTopMargin = m_nTopMargin;
     m_nSlot = nBlockIndex;
     m_bTitleBtnSet2 = HasPriceObject() ? 1 : 0;
     const bool empty = pane.GetPacketTotSize() < 1 || pane.GetPacketViewSize() < 1 || m_rcBlock.IsRectEmpty()
@@ -148,6 +151,12 @@ void CCalcBlock::RunDrawPass(int nBlockIndex)
             DrawScaleButtons();
         }
     }
+}
+
+void CCalcBlock::NoteDrawnColumn(int index, int left)
+{
+    if (index >= m_pBasicBlock->GetEndIndex() - 1)
+        m_nNewestDrawnLeft = std::min(m_nNewestDrawnLeft, left);
 }
 
 void CCalcBlock::DrawWholeAreaChart()
