@@ -67,9 +67,10 @@ void AddSpecialBlockKey(std::vector<double>& key, const CCalcBlock& b)
 }
 
 // A special chart's part: its newest elements from the one before the newest to the right
-// edge over the pane's whole height, each block's title band, value axes, the edges its
-// today's range is drawn at and its high-low ratio row at the block's top and bottom (the row
-// moves between them with the close, and its labels grow to the left).
+// edge over the pane's whole height, each block's title rows, the value axis with the last
+// value's mark, the edges its today's range is drawn at and its high-low ratio row at the
+// block's top and bottom (the row moves between them with the close, and its labels grow to
+// the left).
 QRegion SpecialLastBarPart(const CBasicBlock& pane, const CRect& area, int left)
 {
     ForEachSpecialBlock(pane, [&](const CCalcBlock& block) {
@@ -79,10 +80,17 @@ QRegion SpecialLastBarPart(const CBasicBlock& pane, const CRect& area, int left)
     QRegion part(QRect(QPoint(left, area.top), QPoint(area.right - 1, area.bottom - 1)));
     ForEachSpecialBlock(pane, [&](const CCalcBlock& block) {
         const CRect& r = block.m_rcBlock;
-        part += QRect(QPoint(r.left, r.top - 1), QPoint(r.right, r.top + block.m_nTopMargin + 1));
-        for (const CYLayer* axis : {block.m_pLeftYLayer, block.m_pRightYLayer})
-            if (axis && !axis->m_rcLayer.IsRectEmpty())
-                part += axis->m_rcLayer.ToQRect().adjusted(-1, -1, 1, 1);
+        // The objects' title rows with room to grow (checked after the drawing).
+        for (const CObjectIndex* object : block.m_arrObject)
+            if (const CRect& title = object->GetObjTitleRect(); !title.IsRectEmpty())
+                part += title.ToQRect()
+                            .adjusted(-1, -1, 1 + 4 * std::max(1, int(title.Height())), 1)
+                            .intersected(r.ToQRect().adjusted(0, -1, 0, 1));
+        // The value axis that shows the last value: the right one, or the left one alone.
+        const CYLayer* right = block.m_pRightYLayer;
+        const CYLayer* axis = right && !right->m_rcLayer.IsRectEmpty() ? right : block.m_pLeftYLayer;
+        if (axis && !axis->m_rcLayer.IsRectEmpty())
+            part += axis->m_rcLayer.ToQRect().adjusted(-1, -1, 1, 1);
         for (const int x : {int(r.left), int(r.right)})
             part += QRect(QPoint(x - 2, r.top - 1), QPoint(x + 3, r.bottom + 1));
         if (!block.m_rcRangeLabel.IsRectEmpty())
@@ -338,12 +346,18 @@ std::vector<std::pair<int, int>> CBasicBlock::LastBarPartBars(const QRegion& par
 bool CBasicBlock::DrawnWithin(const QRegion& part) const
 {
     if (m_AnalysisChart) {
-        // The high-low ratio rows, a pixel around, where the drawing put them.
+        // The high-low ratio rows, a pixel around, and the objects' title rows, where the
+        // drawing put them.
         bool within = true;
-        ForEachSpecialBlock(*this, [&](const CCalcBlock& block) {
-            const CRect& row = block.m_rcRatioRowDrawn;
+        const auto inPart = [&](const CRect& drawn, int around) {
             within = within
-                     && (row.IsRectEmpty() || QRegion(row.ToQRect().adjusted(-1, -1, 1, 1)).subtracted(part).isEmpty());
+                     && (drawn.IsRectEmpty()
+                         || QRegion(drawn.ToQRect().adjusted(-around, -around, around, around)).subtracted(part).isEmpty());
+        };
+        ForEachSpecialBlock(*this, [&](const CCalcBlock& block) {
+            inPart(block.m_rcRatioRowDrawn, 1);
+            for (const CObjectIndex* object : block.m_arrObject)
+                inPart(object->GetObjTitleRect(), 0);
         });
         return within;
     }
