@@ -105,8 +105,7 @@ bool CBlockChain::DrawLastBarPart()
         pane.SetPartBars(pane.LastBarPartBars(part), part);
     pane.SetFirstRealFastDraw(0);
     pane.DrawBasicBlock(ENDataParsingType(0));
-    if (!special)
-        pane.EndLastBarPlans();
+    pane.EndLastBarPlans();
     pane.SetPartBars({});
     SetPartClip(dib, QRegion());
     pane.SetFirstRealFastDraw(1);

@@ -106,9 +106,14 @@ void CXLayer::DrawCalcIntradayScale(CRect r, Routine routine)
                     gridAndTick(x);
             } else {
                 const bool dayChange = previousColumn != DBL_MAX && !sameDate;
+                // A label drawn in the font it was measured in: a partial redraw leaves it out
+                // where its ink misses the part.
+                bool measured = !m_bVertical;
                 if (p.emphasis && changes && dayChange) {
-                    if (normal != 700)
+                    if (normal != 700) {
                         LabelFont(600);
+                        measured = false;
+                    }
                     dayLine(x, DateOf(dt));
                 } else if (p.grid) {
                     ScalePen(int(m_nGridStyle), int(m_nGridWeight), m_clrGrid);
@@ -117,7 +122,7 @@ void CXLayer::DrawCalcIntradayScale(CRect r, Routine routine)
                 ScalePen(PS_SOLID, 1, m_clrText);
                 if (!first)
                     PartLine(x <= r.left ? x + 1 : x, r.top + 1, x <= r.left ? x + 1 : x, r.top + 6, 1);
-                DrawLabel(p, r, x, text, width, first);
+                DrawLabel(p, r, x, text, width, first, measured);
                 ++drawn;
                 overlap = x + width;
                 LabelFont(normal);
@@ -162,5 +167,5 @@ void CXLayer::DrawCalcLastLabel(const Prepared& p, CRect r, Routine routine, boo
         width = GetTextWidth(m_pDC, text);
     const int x = r.right - width - 3;
     if (x > overlap)
-        DrawLabel(p, r, x, text, width, false);
+        DrawLabel(p, r, x, text, width, false, !m_bVertical);
 }

@@ -86,11 +86,19 @@ QRegion SpecialLastBarPart(const CBasicBlock& pane, const CRect& area, int left)
                 part += title.ToQRect()
                             .adjusted(-1, -1, 1 + 4 * std::max(1, int(title.Height())), 1)
                             .intersected(r.ToQRect().adjusted(0, -1, 0, 1));
-        // The value axis that shows the last value: the right one, or the left one alone.
-        const CYLayer* right = block.m_pRightYLayer;
-        const CYLayer* axis = right && !right->m_rcLayer.IsRectEmpty() ? right : block.m_pLeftYLayer;
-        if (axis && !axis->m_rcLayer.IsRectEmpty())
-            part += axis->m_rcLayer.ToQRect().adjusted(-1, -1, 1, 1);
+        // Of the right value axis only the rows its last-value marks change (planned on the
+        // last drawing's scale; a tick that moved it is drawn in full); a left axis alone
+        // whole.
+        CYLayer* right = block.m_pRightYLayer;
+        if (right)
+            right->ClearTickPlan();
+        if (right && !right->m_rcLayer.IsRectEmpty()) {
+            const CRect& layer = right->m_rcLayer;
+            part += right->PlanTickMarks(BYTE(block.m_nSlot))
+                        .intersected(QRect(QPoint(layer.left + 1, layer.top), QPoint(layer.right, layer.bottom)));
+        } else if (const CYLayer* left = block.m_pLeftYLayer; left && !left->m_rcLayer.IsRectEmpty()) {
+            part += left->m_rcLayer.ToQRect().adjusted(-1, -1, 1, 1);
+        }
         for (const int x : {int(r.left), int(r.right)})
             part += QRect(QPoint(x - 2, r.top - 1), QPoint(x + 3, r.bottom + 1));
         if (!block.m_rcRangeLabel.IsRectEmpty())
@@ -355,6 +363,7 @@ bool CBasicBlock::DrawnWithin(const QRegion& part) const
                          || QRegion(drawn.ToQRect().adjusted(-around, -around, around, around)).subtracted(part).isEmpty());
         };
         ForEachSpecialBlock(*this, [&](const CCalcBlock& block) {
+            within = within && (!block.m_pRightYLayer || block.m_pRightYLayer->MarksAsPlanned());
             inPart(block.m_rcRatioRowDrawn, 1);
             for (const CObjectIndex* object : block.m_arrObject)
                 inPart(object->GetObjTitleRect(), 0);
@@ -382,6 +391,13 @@ bool CBasicBlock::DrawnWithin(const QRegion& part) const
 
 void CBasicBlock::EndLastBarPlans()
 {
+    if (m_AnalysisChart) {
+        ForEachSpecialBlock(*this, [](CCalcBlock& block) {
+            if (block.m_pRightYLayer)
+                block.m_pRightYLayer->EndTickPlanDrawing();
+        });
+        return;
+    }
     for (CDrawBlock* block : m_DrawBlocks)
         if (block->m_pRightYLayer)
             block->m_pRightYLayer->EndTickPlanDrawing();
