@@ -78,6 +78,20 @@ QRegion SpecialLastBarPart(const CBasicBlock& pane, const CRect& area, int left)
             left = std::max(int(area.left), std::min(left, block.m_nNewestDrawnLeft - LAST_BAR_PART_MARGIN));
     });
     QRegion part(QRect(QPoint(left, area.top), QPoint(area.right - 1, area.bottom - 1)));
+    // Of the right value axis only the rows its last-value marks change (planned on the last
+    // drawing's scale; a tick that moved it is drawn in full).
+    ForEachSpecialBlock(pane, [&](const CCalcBlock& block) {
+        CYLayer* right = block.m_pRightYLayer;
+        if (!right)
+            return;
+        right->ClearTickPlan();
+        if (right->m_rcLayer.IsRectEmpty())
+            return;
+        const CRect& layer = right->m_rcLayer;
+        const QRect rows(QPoint(layer.left + 1, layer.top), QPoint(layer.right, layer.bottom));
+        part -= rows;
+        part += right->PlanTickMarks(BYTE(block.m_nSlot)).intersected(rows);
+    });
     ForEachSpecialBlock(pane, [&](const CCalcBlock& block) {
         const CRect& r = block.m_rcBlock;
         // The objects' title rows with room to grow (checked after the drawing).
@@ -86,19 +100,10 @@ QRegion SpecialLastBarPart(const CBasicBlock& pane, const CRect& area, int left)
                 part += title.ToQRect()
                             .adjusted(-1, -1, 1 + 4 * std::max(1, int(title.Height())), 1)
                             .intersected(r.ToQRect().adjusted(0, -1, 0, 1));
-        // Of the right value axis only the rows its last-value marks change (planned on the
-        // last drawing's scale; a tick that moved it is drawn in full); a left axis alone
-        // whole.
-        CYLayer* right = block.m_pRightYLayer;
-        if (right)
-            right->ClearTickPlan();
-        if (right && !right->m_rcLayer.IsRectEmpty()) {
-            const CRect& layer = right->m_rcLayer;
-            part += right->PlanTickMarks(BYTE(block.m_nSlot))
-                        .intersected(QRect(QPoint(layer.left + 1, layer.top), QPoint(layer.right, layer.bottom)));
-        } else if (const CYLayer* left = block.m_pLeftYLayer; left && !left->m_rcLayer.IsRectEmpty()) {
+        // A left value axis alone shows the last value: all of it.
+        if (const CYLayer* left = block.m_pLeftYLayer; left && !left->m_rcLayer.IsRectEmpty()
+            && !(block.m_pRightYLayer && !block.m_pRightYLayer->m_rcLayer.IsRectEmpty()))
             part += left->m_rcLayer.ToQRect().adjusted(-1, -1, 1, 1);
-        }
         for (const int x : {int(r.left), int(r.right)})
             part += QRect(QPoint(x - 2, r.top - 1), QPoint(x + 3, r.bottom + 1));
         if (!block.m_rcRangeLabel.IsRectEmpty())
