@@ -104,8 +104,9 @@ QRegion SpecialLastBarPart(const CBasicBlock& pane, const CRect& area, int left)
         if (const CYLayer* left = block.m_pLeftYLayer; left && !left->m_rcLayer.IsRectEmpty()
             && !(block.m_pRightYLayer && !block.m_pRightYLayer->m_rcLayer.IsRectEmpty()))
             part += left->m_rcLayer.ToQRect().adjusted(-1, -1, 1, 1);
-        for (const int x : {int(r.left), int(r.right)})
-            part += QRect(QPoint(x - 2, r.top - 1), QPoint(x + 3, r.bottom + 1));
+        // The today's range bar stands at the edge of the block's value axis.
+        const int x = block.m_nYLayerMode == 1 ? r.left : r.right;
+        part += QRect(QPoint(x - 2, r.top - 1), QPoint(x + 3, r.bottom + 1));
         if (!block.m_rcRangeLabel.IsRectEmpty())
             part += block.m_rcRangeLabel.ToQRect().adjusted(-2, -2, 2 + 4 * block.m_rcRangeLabel.Height(), 2);
         const CRect& row = block.m_rcRatioRowDrawn;
