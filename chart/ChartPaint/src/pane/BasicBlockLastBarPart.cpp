@@ -98,7 +98,7 @@ QRegion SpecialLastBarPart(const CBasicBlock& pane, const CRect& area, int left)
         for (const CObjectIndex* object : block.m_arrObject)
             if (const CRect& title = object->GetObjTitleRect(); !title.IsRectEmpty())
                 part += title.ToQRect()
-                            .adjusted(-1, -1, 1 + 4 * std::max(1, int(title.Height())), 1)
+                            .adjusted(-1, -1, 1 + 2 * std::max(1, int(title.Height())), 1)
                             .intersected(r.ToQRect().adjusted(0, -1, 0, 1));
         // A left value axis alone shows the last value: all of it.
         if (const CYLayer* left = block.m_pLeftYLayer; left && !left->m_rcLayer.IsRectEmpty()
@@ -112,7 +112,7 @@ QRegion SpecialLastBarPart(const CBasicBlock& pane, const CRect& area, int left)
         const CRect& row = block.m_rcRatioRowDrawn;
         if (!row.IsRectEmpty()) {
             const int h = row.Height();
-            const int from = std::max(int(r.left), int(row.left) - 4 * h);
+            const int from = std::max(int(r.left), int(row.left) - 2 * h);
             part += QRect(QPoint(from, r.top + 1), QPoint(r.right, r.top + 4 + h));
             part += QRect(QPoint(from, r.bottom - 3 - h), QPoint(r.right, r.bottom + 1));
         }
