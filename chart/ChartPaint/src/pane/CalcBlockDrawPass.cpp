@@ -298,7 +298,10 @@ void CCalcBlock::DrawObjectExtremes(CObjectIndex* pObj, int& bLabels)
     if (!pObj->IsShowMaxMinData())
         return;
     const auto markers = [&](double max, double min, double high, double low, int highIndex, int lowIndex) {
-        TraceDraw("DrawMaxMinValue", MaxMinTraceArguments(max, min, high, low, highIndex, lowIndex, TraceObject(pObj)));
+        // The trace's numbers are written only for a trace.
+        if (m_fnDrawTrace)
+            TraceDraw("DrawMaxMinValue",
+                      MaxMinTraceArguments(max, min, high, low, highIndex, lowIndex, TraceObject(pObj)));
         DrawMaxMinValue(max, min, high, low, highIndex, lowIndex, pObj);
     };
     const auto usable = [](double max, double min) { return CDrawBlock::IsDrawableRange(max, min) && max != min; };
