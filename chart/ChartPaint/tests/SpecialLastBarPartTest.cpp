@@ -13,6 +13,7 @@
 
 #include "../src/pane/CalcBlock.h"
 
+#include "ChartDataStore/ObjectIndex.h"
 #include "ChartKernel/PacketMemory.h"
 
 #include <gtest/gtest.h>
@@ -23,14 +24,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <random>
+#include <string>
 
 namespace {
 
 // The sample's minute bars in a chart window turned into a chart of elements of the kind as
-// the chart-type page turns it, at the kind's automatic amount, every element in view.
+// the chart-type page turns it, at the kind's automatic amount, every element in view, alone or
+// with the moving averages over its elements.
 struct SpecialTickChart {
-    explicit SpecialTickChart(int kind)
+    SpecialTickChart(int kind, bool withAverages, bool regionBox)
         : host(RootFile(QStringLiteral("sample/Data/Chart")), user.path(), QStringLiteral("0"))
     {
         host.resize(1000, 640);
@@ -43,6 +47,15 @@ struct SpecialTickChart {
         pane.ChangePriceKindType(ENPriceKindType(kind));
         Chain().InitPacketSize(-1, 0);
         pane.Calculate();
+        if (withAverages) {
+            // The moving averages over the elements, as the indicator menu adds them, with
+            // their region box over the newest elements or without.
+            averages = pane.AddFMIndicaObj(ENObjectYScaleType(0), QString::fromUtf8("가격이동평균"), -1, 0, 0, 0);
+            for (CObjectIndex* object : pane.GetCalcBlock(0)->m_arrObject)
+                if (!regionBox && object->GetObjectKindType() == OBJECT_KIND_INDICATOR)
+                    object->SetMARegionBox(-1);
+            pane.Calculate();
+        }
         Fit();
     }
     // The view over every element, as the chart window fits a chart of elements.
@@ -69,30 +82,43 @@ struct SpecialTickChart {
     QTemporaryDir user;
     ChartAreaHost host;
     bool loaded = false;
+    int averages = 0;
 };
 
-// The kinds by their numbers, named in the tests' names.
-const char* KindName(int kind)
+struct KindCase {
+    int kind;
+    // With the moving averages, and with their region box (drawn in full at every tick, as
+    // are the averages over point-and-figure columns).
+    bool averages;
+    bool regionBox;
+};
+
+std::string KindName(const KindCase& c)
 {
-    switch (kind) {
-    case 10: return "ThreeLineBreak";
-    case 11: return "PointAndFigure";
-    case 13: return "Renko";
-    case 14: return "Kagi";
-    default: return "Polyline";
-    }
+    const char* name = c.kind == 10 ? "ThreeLineBreak"
+                       : c.kind == 11 ? "PointAndFigure"
+                       : c.kind == 13 ? "Renko"
+                       : c.kind == 14 ? "Kagi"
+                                      : "Polyline";
+    return std::string(name) + (c.averages ? "WithAverages" : "") + (c.regionBox ? "AndRegionBox" : "");
 }
 
-class SpecialLastBarPartIncremental : public ::testing::TestWithParam<int> {};
+void PrintTo(const KindCase& c, std::ostream* out)
+{
+    *out << KindName(c);
+}
+
+class SpecialLastBarPartIncremental : public ::testing::TestWithParam<KindCase> {};
 
 // Seeded ticks and bars: small moves that leave the elements or move the newest one, moves of
 // a few amounts that add elements, take them back or turn the direction, the close put back,
 // and new bars; after each, the real-time path's picture against the full redraw's.
 TEST_P(SpecialLastBarPartIncremental, EveryTickFromTheChangedBarGivesTheFullRedrawsPicture)
 {
-    SpecialTickChart chart(GetParam());
+    SpecialTickChart chart(GetParam().kind, GetParam().averages, GetParam().regionBox);
     ASSERT_TRUE(chart.loaded);
     ASSERT_TRUE(chart.Pane().IsAnalysisChart());
+    ASSERT_TRUE(!GetParam().averages || chart.averages > 0);
     ASSERT_GT(chart.Elements(), 5);
     std::mt19937 random(20270101);
     const double base = chart.Prices().GetLastBasic().dClose;
@@ -148,10 +174,17 @@ TEST_P(SpecialLastBarPartIncremental, EveryTickFromTheChangedBarGivesTheFullRedr
     EXPECT_GT(grew, 0) << "ticks and bars that added an element";
     EXPECT_GT(shrank, 0) << "ticks that took one back";
     EXPECT_GT(usual, 10);
-    EXPECT_GE(usualInPart, usual * 2 / 3) << "the usual tick is drawn by the partial redraw";
+    if (!GetParam().averages)
+        EXPECT_GE(usualInPart, usual * 2 / 3) << "the usual tick is drawn by the partial redraw";
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, SpecialLastBarPartIncremental, ::testing::Values(10, 11, 13, 14, 16),
-                         [](const ::testing::TestParamInfo<int>& info) { return std::string(KindName(info.param)); });
+INSTANTIATE_TEST_SUITE_P(Kinds, SpecialLastBarPartIncremental,
+                         ::testing::Values(KindCase{10, false, false}, KindCase{11, false, false},
+                                           KindCase{13, false, false}, KindCase{14, false, false},
+                                           KindCase{16, false, false}, KindCase{10, true, false},
+                                           KindCase{11, true, false}, KindCase{13, true, false},
+                                           KindCase{14, true, false}, KindCase{16, true, false},
+                                           KindCase{13, true, true}, KindCase{11, true, true}),
+                         [](const ::testing::TestParamInfo<KindCase>& info) { return KindName(info.param); });
 
 } // namespace

@@ -46,9 +46,9 @@ void ForEachSpecialBlock(Pane& pane, Visit visit)
 }
 
 // What a special-chart block's picture outside its newest elements stands on: its place, its
-// scales and column width, the highest and lowest elements, the objects' extremes and the
-// series its elements were drawn from (a tick that changed an element before the newest
-// counts as a rebuild).
+// scales and column width, the highest and lowest elements, the objects' extremes, the moving
+// averages' region boxes and the series its elements were drawn from (a tick that changed an
+// element before the newest counts as a rebuild).
 void AddSpecialBlockKey(std::vector<double>& key, const CCalcBlock& b)
 {
     AddRect(key, b.m_rcBlock);
@@ -64,6 +64,8 @@ void AddSpecialBlockKey(std::vector<double>& key, const CCalcBlock& b)
     for (const CObjectIndex* object : b.m_arrObject)
         key.insert(key.end(), {object->GetObjMaxValue(), object->GetObjMinValue(), double(object->GetObjMaxIndex()),
                                double(object->GetObjMinIndex())});
+    key.push_back(double(b.m_RegionBoxesDrawn.size()));
+    key.insert(key.end(), b.m_RegionBoxesDrawn.begin(), b.m_RegionBoxesDrawn.end());
 }
 
 // A special chart's part: its newest elements from the one before the newest to the right
@@ -73,9 +75,24 @@ void AddSpecialBlockKey(std::vector<double>& key, const CCalcBlock& b)
 // the left).
 QRegion SpecialLastBarPart(const CBasicBlock& pane, const CRect& area, int left)
 {
+    // Drawn in full: a moving average's region box over the newest elements, and indicators
+    // over columns laid out by their own widths (their lines place the elements apart from
+    // the columns).
+    bool whole = false;
     ForEachSpecialBlock(pane, [&](const CCalcBlock& block) {
-        if (block.m_nNewestDrawnLeft != INT_MAX)
-            left = std::max(int(area.left), std::min(left, block.m_nNewestDrawnLeft - LAST_BAR_PART_MARGIN));
+        const bool columns = block.m_bFixedColumnWidth == 1 || block.m_nPriceKind == 11;
+        whole = whole || !block.m_RegionBoxesDrawn.empty()
+                || (columns && block.GetKindObjCount(OBJECT_KIND_INDICATOR, YSCALE_ANY) > 0);
+    });
+    if (whole)
+        return {};
+    // The element before the newest where the price renderers drew it and where the
+    // indicators' lines place it (columns of the block's width, or the pane's slots).
+    const int before = pane.GetPacketViewSize() - 2;
+    ForEachSpecialBlock(pane, [&](const CCalcBlock& block) {
+        int x = std::min({block.m_nNewestDrawnLeft, block.IndicaMarkXLeft(before, block.CalcXWidth(0)),
+                          block.IndicaMarkXLeft(before, block.m_dColumnWidth), block.CalcXCenterPos(before)});
+        left = std::max(int(area.left), std::min(left, x - LAST_BAR_PART_MARGIN));
     });
     QRegion part(QRect(QPoint(left, area.top), QPoint(area.right - 1, area.bottom - 1)));
     // Of the right value axis only the rows its last-value marks change (planned on the last

@@ -800,6 +800,9 @@ public:
     // The top margin the last pass's scale and axes were drawn with: the one the pass before
     // left (the pass works its own out after the axes).
     int m_nAxesTopMargin = 0;
+    // The moving averages' region boxes the last pass drew (their edges and the values they
+    // span, six numbers a box): a tick's partial redraw keeps them as they were or is drawn in full.
+    std::vector<double> m_RegionBoxesDrawn;
     void NoteDrawnColumn(int index, int left);
     // The red highest and blue lowest markers "value(date)" of an object on the range given.
     void DrawMaxMinValue(double dMax, double dMin, double dHigh, double dLow, int nHighIndex, int nLowIndex,

@@ -64,6 +64,7 @@ void CCalcBlock::RunDrawPass(int nBlockIndex)
     m_rcRatioRowDrawn.SetRectEmpty();
     m_nNewestDrawnLeft = INT_MAX;
     m_nAxesTopMargin = m_nTopMargin;
+    m_RegionBoxesDrawn.clear();
     m_nSlot = nBlockIndex;
     m_bTitleBtnSet2 = HasPriceObject() ? 1 : 0;
     const bool empty = pane.GetPacketTotSize() < 1 || pane.GetPacketViewSize() < 1 || m_rcBlock.IsRectEmpty()
