@@ -2,6 +2,8 @@
 // the shapes' helper, beside the painter's own drawing of the same rectangle: the same pixels
 // under translations, brush origins, both background modes, clips of one and of several
 // rectangles, pens and no pen, in both 32-bit pictures.
+#include "ClipParts.h"
+
 #include "platform/GdiShapes.h"
 
 #include <gtest/gtest.h>
@@ -78,12 +80,7 @@ TEST(GdiShapes, PatternRectanglesAreThePaintersOwnPixels)
                             {
                                 QPainter dc(&ours);
                                 Prepare(dc, setup, pen, brush, mode);
-                                if (!setup.clip.empty()) {
-                                    QRegion clip;
-                                    for (const QRect& r : setup.clip)
-                                        clip += r;
-                                    dc.setClipRegion(clip);
-                                }
+                                SetClipParts(dc, setup.clip);
                                 Rectangle(&dc, rect);
                             }
                             {
