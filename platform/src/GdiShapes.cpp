@@ -6,6 +6,7 @@
 #include "GdiDirectPixels.h"
 #include "GdiLinePixels.h"
 #include "GdiPatternTile.h"
+#include "GdiPolygonMasks.h"
 
 #include <QImage>
 #include <QPaintEngine>
@@ -499,6 +500,8 @@ void Ellipse(QPainter* dc, const RECT& rect)
 void Polygon(QPainter* dc, const POINT* points, int count)
 {
     if (!Usable(dc) || !points || count < 2 || OutsidePart(dc, points, count))
+        return;
+    if (DrawKeptPolygon(*dc, points, count))
         return;
     QPolygon polygon;
     polygon.reserve(count);
