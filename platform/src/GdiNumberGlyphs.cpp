@@ -165,7 +165,7 @@ QImage Scratch(QSize size, QImage::Format format, const QImage& target, std::uin
 // instead of a new one each time.
 QImage& KeptScratch(QSize size, QImage::Format format, const QImage& target, std::uint32_t background)
 {
-    thread_local std::array<QImage, 4> kept;
+    thread_local std::array<QImage, 8> kept;
     thread_local size_t next = 0;
     QImage* scratch = nullptr;
     for (QImage& image : kept)
@@ -358,7 +358,10 @@ std::shared_ptr<const Painted> PaintGlyph(Font& font, const QPainter& dc, const 
     auto painted = std::make_shared<Painted>();
     const int advance = int(font.advances[size_t(key.index)] / kSteps) + 2;
     const int room = 2 * key.rectHeight + 16;
-    QImage& scratch = KeptScratch(QSize(advance + 2 * room, key.rectHeight + 2 * room), QImage::Format(key.format),
+    // One picture size for every glyph of the font at that height, so that the pictures are
+    // taken again instead of a new one for each glyph's width.
+    const int widest = int(*std::max_element(font.advances.begin(), font.advances.end()) / kSteps) + 2;
+    QImage& scratch = KeptScratch(QSize(widest + 2 * room, key.rectHeight + 2 * room), QImage::Format(key.format),
                                   target, key.background);
     QRectF bounds;
     {
@@ -599,11 +602,12 @@ bool ComposeChanged(Font& font, const QPainter& dc, const QImage& target, QSize 
 std::vector<Pixel> ChangedPixels(const QImage& picture, std::uint32_t background, QPoint origin)
 {
     std::vector<Pixel> changed;
-    for (int y = 0; y < picture.height(); ++y) {
+    const int w = picture.width(), h = picture.height();
+    for (int y = 0; y < h; ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(picture.constScanLine(y));
-        if (RowIsAll(row, picture.width(), background))
+        if (RowIsAll(row, w, background))
             continue;
-        for (int x = 0; x < picture.width(); ++x)
+        for (int x = 0; x < w; ++x)
             if (row[x] != background)
                 changed.push_back(Pixel{x - origin.x(), y - origin.y(), row[x]});
     }

@@ -100,6 +100,11 @@ TEST(GdiNumberGlyphs, NumbersDrawAndMeasureAsThePainterDoes)
         cases.push_back({NumberFont(korean, pixels, false), true});
     cases.push_back({NumberFont(korean, 12, false, true), true});
     cases.push_back({NumberFont(QStringLiteral("DejaVu Sans"), 11, false), true});
+    // Fonts whose narrowest and widest characters differ most (the glyphs are drawn alone on
+    // pictures as wide as the widest), plain and blended; compared whether composed or not.
+    cases.push_back({NumberFont(QStringLiteral("DejaVu Sans"), 16, false, true), false});
+    cases.push_back({NumberFont(QStringLiteral("DejaVu Sans"), 10, true), false});
+    cases.push_back({NumberFont(korean, 20, true, true), false});
     // Blended glyph edges (the title rows' font): composed per value under them, also where
     // two glyphs touch one pixel.
     cases.push_back({NumberFont(korean, 12, true), true,
