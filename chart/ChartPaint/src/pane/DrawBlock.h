@@ -1231,7 +1231,20 @@ public:
     class IndicaCentres {
     public:
         explicit IndicaCentres(const CDrawBlock& block);
-        int operator()(int rel) const;
+        int operator()(int rel) const
+        {
+            if (m_w == DBL_MAX)
+                return m_x0;
+            if (m_fixed)
+                return m_x0 + rel * (int(m_w) + 1);
+            // Past the last bar there is no data bar to centre on: the bars go on at the bar
+            // width.
+            if (rel > m_lastRel)
+                return m_x0 + int(rel * m_w);
+            if (!m_even)
+                return m_block.CalcXCenterPos(rel, 0);
+            return m_noSlots ? -1 : CenteredSlots::Centre(rel, m_slot, m_left);
+        }
 
     private:
         const CDrawBlock& m_block;
@@ -1262,6 +1275,8 @@ public:
         bool IsEmpty() const { return !series; }
         // Bar i's value; empty outside the series.
         double Value(int i) const;
+        // The values of bars from..to (both included) into out, read at once.
+        void Values(int from, int to, double* out) const;
     };
     IndicaSource GetIndicaSource(const CObjectIndex& obj, const CObjectElement& elm, bool tradingValue) const;
     // The object's formula parameter i cut to a whole number; 0 when it has no value.

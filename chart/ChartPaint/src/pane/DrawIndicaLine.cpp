@@ -117,6 +117,21 @@ void CDrawBlock::DrawIndicaLine(CObjectIndex* obj, CObjectElement* elm, int bSel
         },
         reach, true, source.series, 2 + 2 * ((source.optionColumn + 1) * 2 + anchor) + range.percent, range.max,
         range.min);
+    // A full redraw on a linear scale reads every bar's value and row at once, by the same
+    // arithmetic as yOf (a dense view has tens of thousands of them).
+    const bool bulk = !xy && window.empty() && !m_bLogScale && range.percent != 1 && end > first;
+    std::vector<double> values;
+    std::vector<int> rows;
+    if (bulk) {
+        values.resize(size_t(end - first + 1));
+        rows.resize(values.size());
+        source.Values(first, end, values.data());
+        const LinearRows linear = MakeLinearRows(range.max, range.min, anchor);
+        for (size_t k = 0; k < values.size(); ++k)
+            rows[k] = linear(values[k]);
+    }
+    const auto valueAt = [&](int i) { return bulk ? values[size_t(i - first)] : source.Value(i); };
+    const auto rowAt = [&](int i, double v) { return bulk ? rows[size_t(i - first)] : yOf(v); };
     size_t run = 0;
     const IndicaCentres centre(*this);
     for (int i = first; i < end; ++i) {
@@ -133,8 +148,8 @@ void CDrawBlock::DrawIndicaLine(CObjectIndex* obj, CObjectElement* elm, int bSel
                 placeX = true;
             }
         }
-        const double v1 = source.Value(i);
-        const double v2 = source.Value(i + 1);
+        const double v1 = valueAt(i);
+        const double v2 = valueAt(i + 1);
         if (v1 == DBL_MAX || v2 == DBL_MAX) {
             previousY = -1;
             placeX = true;
@@ -161,13 +176,13 @@ void CDrawBlock::DrawIndicaLine(CObjectIndex* obj, CObjectElement* elm, int bSel
             }
             lineOn(newY);
         } else if (previousY == -1) {
-            const int y1 = yOf(v1);
+            const int y1 = rowAt(i, v1);
             lines.MoveTo(x1, y1);
-            newY = yOf(v2);
+            newY = rowAt(i + 1, v2);
             if (x1 != x2 || y1 != newY)
                 lines.LineTo(x2, newY);
         } else {
-            newY = v2 == v1 ? previousY : yOf(v2);
+            newY = v2 == v1 ? previousY : rowAt(i + 1, v2);
             lineOn(newY);
         }
         if (!xy) {
