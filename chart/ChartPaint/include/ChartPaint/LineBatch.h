@@ -39,6 +39,10 @@ public:
     void MoveTo(int x, int y) { m_position = CPoint(x, y); }
     void LineTo(int x, int y);
     void Flush();
+    // Whether the lines are written straight into the picture (a solid one-pixel pen).
+    bool Direct() const { return m_direct != nullptr; }
+    // Where the next LineTo starts.
+    CPoint Position() const { return m_position; }
 
 private:
     void Add(int x1, int y1, int x2, int y2);

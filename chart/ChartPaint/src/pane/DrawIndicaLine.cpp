@@ -2,6 +2,7 @@
 // lagging span ending early, and in the XY layout placed by each bar's volume.
 #include "DrawBlock.h"
 
+#include "ColumnRunPen.h"
 #include "IndicaNames.h"
 #include "PartBarWalk.h"
 #include "ValueExtremes.h"
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <type_traits>
 
 namespace {
 
@@ -87,7 +89,8 @@ void CDrawBlock::DrawIndicaLine(CObjectIndex* obj, CObjectElement* elm, int bSel
 
     RendererDC dc(*this);
     dc.Select(MakeIndicaPen(dc, *elm, bSelected));
-    LineBatch lines(m_pDC);
+    LineBatch batch(m_pDC);
+    ColumnRunPen lines(batch);
     const auto volumeX = [&](int i) {
         const double volume = main->GetValue(PDT_VOLUME, i);
         return volume == DBL_MAX ? INT_MIN : m_rcBlock.left + m_rcBlock.right - CalcValueRatio(volume, xMax, xMin);
@@ -126,71 +129,88 @@ void CDrawBlock::DrawIndicaLine(CObjectIndex* obj, CObjectElement* elm, int bSel
         values.resize(size_t(end - first + 1));
         rows.resize(values.size());
         source.Values(first, end, values.data());
-        const LinearRows linear = MakeLinearRows(range.max, range.min, anchor);
-        for (size_t k = 0; k < values.size(); ++k)
-            rows[k] = linear(values[k]);
+        MakeLinearRows(range.max, range.min, anchor).Rows(values.data(), rows.data(), values.size());
     }
-    const auto valueAt = [&](int i) { return bulk ? values[size_t(i - first)] : source.Value(i); };
-    const auto rowAt = [&](int i, double v) { return bulk ? rows[size_t(i - first)] : yOf(v); };
-    size_t run = 0;
     const IndicaCentres centre(*this);
-    for (int i = first; i < end; ++i) {
-        if (!window.empty()) {
-            while (run < window.size() && window[run].second < i)
-                ++run;
-            if (run == window.size())
-                break;
-            if (i < window[run].first) {
-                i = window[run].first;
-                if (i >= end)
+    // The walk over the bars, made twice by the compiler: for the values read at once (no
+    // part to keep to, no XY layout) and for the general case.
+    const auto walk = [&](auto bulkWalk) {
+        constexpr bool kBulk = decltype(bulkWalk)::value;
+        const auto valueAt = [&](int i) {
+            if constexpr (kBulk)
+                return values[size_t(i - first)];
+            else
+                return source.Value(i);
+        };
+        const auto rowAt = [&](int i, double v) {
+            if constexpr (kBulk)
+                return rows[size_t(i - first)];
+            else
+                return yOf(v);
+        };
+        size_t run = 0;
+        for (int i = first; i < end; ++i) {
+            if (!kBulk && !window.empty()) {
+                while (run < window.size() && window[run].second < i)
+                    ++run;
+                if (run == window.size())
                     break;
-                previousY = -1;
-                placeX = true;
+                if (i < window[run].first) {
+                    i = window[run].first;
+                    if (i >= end)
+                        break;
+                    previousY = -1;
+                    placeX = true;
+                }
             }
-        }
-        const double v1 = valueAt(i);
-        const double v2 = valueAt(i + 1);
-        if (v1 == DBL_MAX || v2 == DBL_MAX) {
-            previousY = -1;
-            placeX = true;
-            continue;
-        }
-        if (xy) {
-            x1 = volumeX(i);
-            x2 = volumeX(i + 1);
-            if (x1 == INT_MIN || x2 == INT_MIN) {
-                // The pen stays down: the line runs on to the next bar with a volume.
+            const double v1 = valueAt(i);
+            const double v2 = valueAt(i + 1);
+            if (v1 == DBL_MAX || v2 == DBL_MAX) {
+                previousY = -1;
                 placeX = true;
                 continue;
             }
-        } else if (placeX) {
-            x1 = centre(i - first);
-            x2 = centre(i + 1 - first);
-            placeX = false;
-        }
-        int newY = previousY;
-        if (flat) {
-            if (previousY == -1) {
-                previousY = newY = BlockMiddleY();
-                lines.MoveTo(x1, previousY);
+            if (!kBulk && xy) {
+                x1 = volumeX(i);
+                x2 = volumeX(i + 1);
+                if (x1 == INT_MIN || x2 == INT_MIN) {
+                    // The pen stays down: the line runs on to the next bar with a volume.
+                    placeX = true;
+                    continue;
+                }
+            } else if (placeX) {
+                x1 = centre(i - first);
+                x2 = centre(i + 1 - first);
+                placeX = false;
             }
-            lineOn(newY);
-        } else if (previousY == -1) {
-            const int y1 = rowAt(i, v1);
-            lines.MoveTo(x1, y1);
-            newY = rowAt(i + 1, v2);
-            if (x1 != x2 || y1 != newY)
-                lines.LineTo(x2, newY);
-        } else {
-            newY = v2 == v1 ? previousY : rowAt(i + 1, v2);
-            lineOn(newY);
+            int newY = previousY;
+            if (flat) {
+                if (previousY == -1) {
+                    previousY = newY = BlockMiddleY();
+                    lines.MoveTo(x1, previousY);
+                }
+                lineOn(newY);
+            } else if (previousY == -1) {
+                const int y1 = rowAt(i, v1);
+                lines.MoveTo(x1, y1);
+                newY = rowAt(i + 1, v2);
+                if (x1 != x2 || y1 != newY)
+                    lines.LineTo(x2, newY);
+            } else {
+                newY = v2 == v1 ? previousY : rowAt(i + 1, v2);
+                lineOn(newY);
+            }
+            if (kBulk || !xy) {
+                x1 = x2;
+                x2 = centre(i + 2 - first);
+            }
+            previousY = newY;
         }
-        if (!xy) {
-            x1 = x2;
-            x2 = centre(i + 2 - first);
-        }
-        previousY = newY;
-    }
+    };
+    if (bulk)
+        walk(std::true_type());
+    else
+        walk(std::false_type());
     lines.Flush();
     if (bSelected == 1)
         DrawIndicaSelectMarks(obj, elm, range.max, range.min, w, nScaleMode);
