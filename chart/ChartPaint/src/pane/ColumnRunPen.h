@@ -2,18 +2,77 @@
 
 #include "ChartPaint/LineBatch.h"
 
+#include <QColor>
+
 #include <algorithm>
 
+// Vertical one-pixel runs of a dense chart's renderer (bars, wicks, a line's steps within a
+// pixel column) gathered while a line batch writes straight into the picture (a solid
+// one-pixel pen): runs of one colour that meet in a column are given to the batch as one line
+// over their rows, the same pixels, and anything else first gives it what was gathered, so the
+// order of the colours stays. Without direct writes nothing is gathered (a dashed pen begins
+// its dashes afresh on each line): every run goes to the batch as it comes.
+class ColumnRuns {
+public:
+    explicit ColumnRuns(LineBatch& lines) : m_lines(lines), m_gather(lines.Direct()) {}
+    ~ColumnRuns() { Emit(); }
+    ColumnRuns(const ColumnRuns&) = delete;
+    ColumnRuns& operator=(const ColumnRuns&) = delete;
+
+    bool Gathers() const { return m_gather; }
+    // The rows low..high (both included) of column x, in the pen's colour or in `colour` (a
+    // pen differing in colour alone, see LineBatch::Line); `tag` tells the colours apart.
+    void Add(int x, int low, int high, int tag = 0, const QColor* colour = nullptr)
+    {
+        if (!m_gather) {
+            Give(x, low, high, colour);
+            return;
+        }
+        if (m_held && x == m_x && tag == m_tag && low <= m_high + 1 && high >= m_low - 1) {
+            m_low = std::min(m_low, low);
+            m_high = std::max(m_high, high);
+            return;
+        }
+        Emit();
+        m_held = true;
+        m_x = x;
+        m_low = low;
+        m_high = high;
+        m_tag = tag;
+        m_colour = colour;
+    }
+    // What was gathered given to the batch.
+    void Emit()
+    {
+        if (!m_held)
+            return;
+        m_held = false;
+        Give(m_x, m_low, m_high, m_colour);
+    }
+
+private:
+    void Give(int x, int low, int high, const QColor* colour)
+    {
+        if (colour)
+            m_lines.Line(x, low, x, high + 1, *colour);
+        else
+            m_lines.Line(x, low, x, high + 1);
+    }
+
+    LineBatch& m_lines;
+    bool m_gather;
+    bool m_held = false;
+    int m_x = 0, m_low = 0, m_high = 0, m_tag = 0;
+    const QColor* m_colour = nullptr;
+};
+
 // MoveTo and LineTo of a line batch for a dense line, whose steps mostly go straight up or
-// down within one pixel column: while the batch writes straight into the picture (a solid
-// one-pixel pen), the steps that stay in a column are gathered as the rows they light and
-// given to the batch as one line over those rows, the same pixels; every other step goes to
-// the batch as it comes, after what was gathered. (A dashed pen begins its dashes afresh on
-// each line, so its steps are never gathered.)
+// down within one pixel column: those steps are gathered as the rows they light (ColumnRuns),
+// every other step goes to the batch as it comes.
 class ColumnRunPen {
 public:
     explicit ColumnRunPen(LineBatch& lines)
-        : m_lines(lines), m_gather(lines.Direct()), m_x(lines.Position().x), m_y(lines.Position().y)
+        : m_lines(lines), m_runs(lines), m_x(lines.Position().x), m_y(lines.Position().y)
     {
     }
     ~ColumnRunPen() { Emit(); }
@@ -29,7 +88,7 @@ public:
     }
     void LineTo(int x, int y)
     {
-        if (!m_gather || x != m_x) {
+        if (!m_runs.Gathers() || x != m_x) {
             Emit();
             m_lines.LineTo(x, y);
             m_x = x;
@@ -39,18 +98,9 @@ public:
         if (y == m_y)
             return;
         // The step's rows: its start drawn, its end left out.
-        const int low = y > m_y ? m_y : y + 1;
-        const int high = y > m_y ? y - 1 : m_y;
+        m_runs.Add(x, y > m_y ? m_y : y + 1, y > m_y ? y - 1 : m_y);
         m_y = y;
-        if (m_held && low <= m_high + 1 && high >= m_low - 1) {
-            m_low = std::min(m_low, low);
-            m_high = std::max(m_high, high);
-            return;
-        }
-        Emit();
-        m_held = true;
-        m_low = low;
-        m_high = high;
+        m_moved = true;
     }
     // What was gathered given to the batch, and the batch drawn.
     void Flush()
@@ -62,16 +112,14 @@ public:
 private:
     void Emit()
     {
-        if (!m_held)
-            return;
-        m_held = false;
-        m_lines.Line(m_x, m_low, m_x, m_high + 1);
-        m_lines.MoveTo(m_x, m_y);
+        m_runs.Emit();
+        if (m_moved)
+            m_lines.MoveTo(m_x, m_y);
+        m_moved = false;
     }
 
     LineBatch& m_lines;
-    bool m_gather;
+    ColumnRuns m_runs;
     int m_x, m_y; // the pen's position
-    bool m_held = false;
-    int m_low = 0, m_high = 0; // the rows gathered in column m_x
+    bool m_moved = false; // the position moved by steps the batch has not seen
 };

@@ -798,6 +798,32 @@ public:
         // scale.
         double Value(ENPacketDataType column, int i) const;
     };
+    // A store column's values as GetValue reads them (empty outside the column), without a
+    // call a bar: a dense view reads tens of thousands of them.
+    struct ColumnReader {
+        const double* data = nullptr;
+        int readable = 0;
+        ColumnReader(const CPacketMemory& store, ENPacketDataType column);
+        double operator()(int i) const { return i >= 0 && i < readable ? data[i] : DBL_MAX; }
+    };
+    // CalcXPos(rel, 0) for the bars of one drawing, what every left edge shares worked out once.
+    class BarLefts {
+    public:
+        explicit BarLefts(const CDrawBlock& block);
+        int operator()(int rel) const
+        {
+            if (m_volumeCandle)
+                return m_block.CalcXPos(rel, 0);
+            return m_noSlots ? -1 : int(m_slot * rel) + m_left;
+        }
+
+    private:
+        const CDrawBlock& m_block;
+        bool m_volumeCandle = false;
+        bool m_noSlots = false;
+        double m_slot = 0.0;
+        int m_left = 0;
+    };
     PriceBarSource GetPriceBarSource(const CObjectIndex* pObj) const;
     // The element's colour sets; the Same outline turned from the background (AvoidBackground).
     BarColours GetBarColours(const CObjectElement& element) const;
