@@ -41,6 +41,12 @@ public:
         m_tag = tag;
         m_colour = colour;
     }
+    // LineBatch::Line(x, from, x, to): its rows from `from` on, `to` left out (one pixel when
+    // both are one).
+    void AddLine(int x, int from, int to, int tag = 0, const QColor* colour = nullptr)
+    {
+        Add(x, from < to ? from : to + (to < from), from > to ? from : std::max(from, to - 1), tag, colour);
+    }
     // What was gathered given to the batch.
     void Emit()
     {

@@ -262,12 +262,9 @@ void CDrawBlock::DrawCandleChart(CObjectIndex* pObj, int bSelected)
                     const int yTop = y(top);
                     const int yBottom = y(bottom);
                     if (yTop != yBottom || x != right) {
-                        // The line's rows: its start drawn, its end left out (one pixel when
-                        // both are one).
                         if (draws && coloursOnly)
-                            runs.Add(x, yTop < yBottom ? yTop : yBottom + (yBottom < yTop),
-                                     yTop > yBottom ? yTop : std::max(yTop, yBottom - 1), SetIndex(chosen),
-                                     chosen == BarColourSet::None ? nullptr : &selection.PenColour(chosen));
+                            runs.AddLine(x, yTop, yBottom, SetIndex(chosen),
+                                         chosen == BarColourSet::None ? nullptr : &selection.PenColour(chosen));
                         else if (draws)
                             lines.Line(x, yTop, x, yBottom);
                         m_nMarkFirst1 = yTop;
