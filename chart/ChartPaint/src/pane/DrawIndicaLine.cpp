@@ -101,7 +101,7 @@ void CDrawBlock::DrawIndicaLine(CObjectIndex* obj, CObjectElement* elm, int bSel
     bool placeX = true;
     // Draws on to the next point when it moves at all; on dense bars only when it leaves the
     // pixel column or moves more than a pixel.
-    const auto lineOn = [&](int newY) {
+    const auto lineOn = [&](int newY) __attribute__((always_inline)) {
         const bool moves = x2 != x1 || newY != previousY;
         if (moves && (w > DENSE_BAR_WIDTH || x2 != x1 || std::abs(newY - previousY) > 1))
             lines.LineTo(x2, newY);
