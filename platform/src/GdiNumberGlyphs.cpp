@@ -162,24 +162,40 @@ QImage Scratch(QSize size, QImage::Format format, const QImage& target, std::uin
 
 // As Scratch, for a picture read and left within the call: the proofs draw a few thousand
 // glyphs and samples alone, mostly on pictures of a few sizes, and take each picture again
-// instead of a new one each time.
-QImage& KeptScratch(QSize size, QImage::Format format, const QImage& target, std::uint32_t background)
+// instead of a new one each time. A taker that puts back the pixels it changed marks the
+// picture clean, and the next taker of it at that background is spared its fill.
+struct KeptPicture {
+    QImage image;
+    std::uint32_t background = 0;
+    bool clean = false; // every pixel `background`, as its taker left it
+};
+
+KeptPicture& KeptPictureOf(QSize size, QImage::Format format, const QImage& target, std::uint32_t background)
 {
-    thread_local std::array<QImage, 8> kept;
+    thread_local std::array<KeptPicture, 8> kept;
     thread_local size_t next = 0;
-    QImage* scratch = nullptr;
-    for (QImage& image : kept)
-        if (image.size() == size && image.format() == format)
-            scratch = &image;
+    KeptPicture* scratch = nullptr;
+    for (KeptPicture& picture : kept)
+        if (picture.image.size() == size && picture.image.format() == format)
+            scratch = &picture;
     if (!scratch) {
         scratch = &kept[next];
         next = (next + 1) % kept.size();
-        *scratch = QImage(size, format);
+        scratch->image = QImage(size, format);
+        scratch->clean = false;
     }
-    scratch->setDotsPerMeterX(target.dotsPerMeterX());
-    scratch->setDotsPerMeterY(target.dotsPerMeterY());
-    scratch->fill(background);
+    scratch->image.setDotsPerMeterX(target.dotsPerMeterX());
+    scratch->image.setDotsPerMeterY(target.dotsPerMeterY());
+    if (!scratch->clean || scratch->background != background)
+        scratch->image.fill(background);
+    scratch->background = background;
+    scratch->clean = false;
     return *scratch;
+}
+
+QImage& KeptScratch(QSize size, QImage::Format format, const QImage& target, std::uint32_t background)
+{
+    return KeptPictureOf(size, format, target, background).image;
 }
 
 // Whether the first `width` pixels of a row are all `value`: most rows of a glyph's or a
@@ -361,8 +377,9 @@ std::shared_ptr<const Painted> PaintGlyph(Font& font, const QPainter& dc, const 
     // One picture size for every glyph of the font at that height, so that the pictures are
     // taken again instead of a new one for each glyph's width.
     const int widest = int(*std::max_element(font.advances.begin(), font.advances.end()) / kSteps) + 2;
-    QImage& scratch = KeptScratch(QSize(widest + 2 * room, key.rectHeight + 2 * room), QImage::Format(key.format),
-                                  target, key.background);
+    KeptPicture& kept = KeptPictureOf(QSize(widest + 2 * room, key.rectHeight + 2 * room), QImage::Format(key.format),
+                                      target, key.background);
+    QImage& scratch = kept.image;
     QRectF bounds;
     {
         QPainter p(&scratch);
@@ -384,6 +401,10 @@ std::shared_ptr<const Painted> PaintGlyph(Font& font, const QPainter& dc, const 
                 painted->pixels.push_back(Pixel{x - room, y - room, row[x]});
             }
     }
+    // Its pixels put back, the picture is left all background for the next glyph.
+    for (const Pixel& pixel : painted->pixels)
+        reinterpret_cast<std::uint32_t*>(scratch.scanLine(pixel.y + room))[pixel.x + room] = key.background;
+    kept.clean = true;
     return *font.painted.insert(key, std::move(painted));
 }
 
