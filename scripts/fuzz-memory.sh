@@ -2,7 +2,7 @@
 # The memory of fuzz targets over a run: each target runs from a copy of its seeds for the
 # given time, pinned to a core of its own, and every 30 s its resident size (all of it and
 # its anonymous part), its heap and libFuzzer's corpus are written down.
-#   bash scripts/fuzz-memory.sh [-plain] [seconds, default 600] Target...
+#   bash scripts/fuzz-memory.sh [-plain] [-passes N] [seconds, default 600] Target...
 # Without -plain the targets are the fuzz build of scripts/fuzz.sh (build-fuzz, which must be
 # built: AddressSanitizer, UndefinedBehaviorSanitizer, libFuzzer) and the heap is the bytes
 # the sanitizer's allocator holds for the program; the resident size adds the sanitizer's
@@ -15,6 +15,10 @@
 # The heap is written every second by a small library preloaded into the target, from a
 # thread of its own (a debugger calling into a program stopped inside malloc would wait for
 # the lock that malloc holds, and the target with it).
+# With -passes N, after the run the inputs it kept run again N times over in one process,
+# named one by one on the command line: libFuzzer then only calls the target (no corpus, no
+# features kept), so what grows over the passes is the code under test's. Written to
+# <build>/fuzz-memory/<Target>.passes.txt (a line a second: seconds, resident MB, heap MB).
 # KAVRA_FUZZ_CORES names the cores ("8,9,10,11,12", one a target; default the machine's last
 # cores), KAVRA_FUZZ_BUILD_DIR another build folder, KAVRA_JOBS the build's parallel jobs.
 # Writes <build>/fuzz-memory/<Target>.txt, a line each 30 s: seconds, resident MB, anonymous
@@ -24,16 +28,20 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 plain=0
-if [ "${1:-}" = "-plain" ]; then
-  plain=1
-  shift
-fi
+passes=0
+while [ $# -gt 0 ]; do
+  case "$1" in
+    -plain) plain=1; shift ;;
+    -passes) passes=$2; shift 2 ;;
+    *) break ;;
+  esac
+done
 seconds=600
 if [[ "${1:-}" =~ ^[0-9]+$ ]]; then
   seconds=$1
   shift
 fi
-[ $# -gt 0 ] || { echo "usage: $0 [-plain] [seconds] Target..." >&2; exit 2; }
+[ $# -gt 0 ] || { echo "usage: $0 [-plain] [-passes N] [seconds] Target..." >&2; exit 2; }
 export QT_QPA_PLATFORM=offscreen
 
 if [ $plain -eq 1 ]; then
@@ -80,6 +88,7 @@ static void* report(void* file)
     char next[4096];
     snprintf(next, sizeof next, "%s.next", (const char*)file);
     for (;;) {
+        sleep(1);
         size_t bytes;
         if (sanitizer) {
             bytes = sanitizer();
@@ -96,7 +105,6 @@ static void* report(void* file)
             if (written == length)
                 rename(next, (const char*)file);
         }
-        sleep(1);
     }
     return NULL;
 }
@@ -142,6 +150,40 @@ measure() {
          if (end < s - 30) printf "%s: the run ended at %d s (a fault found: see run.log)\n", t, end
          printf "%s: resident %d MB at 1 min, at most %d after (%+.0f%%); anonymous %d, at most %d (%+.0f%%); heap %d, at most %d (%+.0f%%); corpus %d KB, %d KB at the end\n",
                 t, r, mr, 100 * (mr / r - 1), a, ma, 100 * (ma / a - 1), h, mh, 100 * (mh / (h ? h : 1) - 1), c, ce}' "$table"
+  [ "$passes" -gt 0 ] && replay "$target" "$core"
+  return 0
+}
+
+# The kept inputs of a run, N times over in one process (named from their folder: the
+# command line holds about 1.5 MB of names at most, fewer passes when it would hold more).
+replay() {
+  local target=$1 core=$2 work="$out/$1.work" table="$out/$1.passes.txt"
+  local names=() list=() pass length=0 name
+  for name in "$work/seeds"/*; do
+    names+=("$(basename "$name")")
+    length=$((length + ${#name} + 1))
+  done
+  local most=$((1500000 / (length > 0 ? length : 1)))
+  local count=$((passes < most ? passes : most))
+  for ((pass = 0; pass < count; pass++)); do list+=("${names[@]}"); done
+  rm -f "$work/heap"
+  (cd "$work/seeds" && exec taskset -c "$core" env KAVRA_HEAP_REPORT="$PWD/../heap" KAVRA_HEAP_REPORT_PROGRAM="Fuzz$target" \
+    LD_PRELOAD="$reporter" "$OLDPWD/$build/bin/Fuzz$target" -timeout=30 "${list[@]}") > "$work/passes.log" 2>&1 &
+  local pid=$! at=0 rss heap
+  : > "$table"
+  while kill -0 "$pid" 2> /dev/null; do
+    sleep 1
+    at=$((at + 1))
+    rss=$(awk '/^VmRSS/ {print $2}' "/proc/$pid/status" 2> /dev/null) || break
+    heap=$(cat "$work/heap" 2> /dev/null) || continue
+    [ -n "$rss" ] && [ -n "$heap" ] && echo "$at $((rss / 1024)) $((heap / 1048576))" >> "$table"
+  done
+  wait "$pid" || true
+  awk -v t="$target" -v n="${#names[@]}" -v p="$count" -v runs="$(grep -ac '^Executed' "$work/passes.log")" \
+    'NR == 1 {r = $2; h = $3} {if ($2 > mr) mr = $2; if ($3 > mh) mh = $3}
+     END {if (NR < 2) {print t ": passes too short to measure: more passes"; exit}
+          printf "%s: %d inputs %d times (%d runs): resident %d MB at the first figure, at most %d; heap %d, at most %d\n",
+                 t, n, p, runs, r, mr, h, mh}' "$table"
 }
 
 i=0
