@@ -16,7 +16,6 @@
 #include "ChartPaint/BlockChain.h"
 #include "ChartPaint/ChartWindowSurface.h"
 
-#include "ChartDataStore/ObjectIndex.h"
 #include "ChartKernel/GlobalMemDC.h"
 
 #include <benchmark/benchmark.h>
@@ -140,12 +139,6 @@ void SpecialTick(benchmark::State& state, int kind, bool averages)
         ReportFailure(state, "the sample's moving averages were not added");
         return;
     }
-    // The indicators that show a moving average's region box.
-    int boxes = 0;
-    for (int i = 0; i < pane.GetChartKindObjCount(OBJECT_KIND_INDICATOR, 0); ++i)
-        if (const CObjectIndex* object = pane.GetChartKindObject(OBJECT_KIND_INDICATOR, i))
-            boxes += object->GetMARegionBox() >= 0;
-    state.counters["region_boxes"] = boxes;
     const tagPacketCoreData last = prices->GetLastBasic();
     // The usual tick changes the newest element or none: of up and down a thousandth, the
     // way that keeps the number of elements (untimed, the bar put back after each try).
