@@ -2,6 +2,7 @@
 // lagging span ending early, and in the XY layout placed by each bar's volume.
 #include "DrawBlock.h"
 
+#include "ColumnLines.h"
 #include "IndicaNames.h"
 #include "PartBarWalk.h"
 #include "ValueExtremes.h"
@@ -81,13 +82,15 @@ void CDrawBlock::DrawIndicaLine(CObjectIndex* obj, CObjectElement* elm, int bSel
         return;
     const double base = IndicaPercentBase(*obj);
     const auto shown = [&](double v) { return range.percent == 1 ? ToPercentOfBase(v, base) : v; };
-    const auto yOf = [&](double v) { return CalcYPosInRange(shown(v), range.max, range.min, anchor); };
+    const RowsInRange rows(*this, range.max, range.min, anchor);
+    const auto yOf = [&](double v) { return rows(shown(v)); };
     const bool flat = range.max - range.min < FLAT_RANGE;
     const double w = IndicaBarWidth();
 
     RendererDC dc(*this);
     dc.Select(MakeIndicaPen(dc, *elm, bSelected));
-    LineBatch lines(m_pDC);
+    LineBatch batch(m_pDC);
+    ColumnLines lines(batch, m_pDC);
     const auto volumeX = [&](int i) {
         const double volume = main->GetValue(PDT_VOLUME, i);
         return volume == DBL_MAX ? INT_MIN : m_rcBlock.left + m_rcBlock.right - CalcValueRatio(volume, xMax, xMin);
