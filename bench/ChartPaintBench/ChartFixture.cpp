@@ -175,9 +175,10 @@ ChartFixture& SharedChart(int bars)
 
 ChartFixture& PaintChart(int view)
 {
-    ChartFixture& chart = SharedChart(kPaintStoreBars);
-    if (chart.Pane().GetPacketViewSize() != view || chart.Pane().GetEndIndex() != kPaintStoreBars - 1)
-        chart.ShowBars(kPaintStoreBars - view, view);
+    const int store = PaintStoreBars(view);
+    ChartFixture& chart = SharedChart(store);
+    if (chart.Pane().GetPacketViewSize() != view || chart.Pane().GetEndIndex() != store - 1)
+        chart.ShowBars(store - view, view);
     return chart;
 }
 

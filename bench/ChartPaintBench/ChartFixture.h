@@ -44,8 +44,14 @@ private:
 ChartFixture& SharedChart(int bars);
 void ReleaseCharts();
 
-// The redraw cases' chart: a store of 20,000 bars showing its last `view` bars.
+// The redraw cases' chart: a store of 20,000 bars showing its last `view` bars; views wider
+// than that show the whole of a store of 100,000 bars.
 constexpr int kPaintStoreBars = 20000;
+constexpr int kDensePaintStoreBars = 100000;
+constexpr int PaintStoreBars(int view)
+{
+    return view > kPaintStoreBars ? kDensePaintStoreBars : kPaintStoreBars;
+}
 ChartFixture& PaintChart(int view);
 
 // The fixture's bars (the same seeded walk), column by column.

@@ -7,9 +7,12 @@
 #include <QColor>
 #include <QPen>
 
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 class QPainter;
+class DenseLines;
 
 // The one-pixel lines of a renderer's loop gathered and drawn together (platform's
 // LineSegments), each exactly as CDrawing::Line or CDrawing::LineToLine draws it on its own:
@@ -18,10 +21,15 @@ class QPainter;
 // each in the colour of the pen it was given under: before the painter's pen changes in more
 // than its colour, when Flush is called (before the renderer draws anything else) and at the
 // end. The painter's current position follows as CDrawing keeps it.
+//
+// In a full redraw, where the painter lets its one-pixel solid lines be written straight into
+// its picture (platform's DenseLines), each line is written there at once, with the same
+// pixels: a dense chart's lines and bars, many to a pixel column, then cost about a write per
+// column run instead of a line drawn each.
 class KAVRA_EXPORT LineBatch {
 public:
     explicit LineBatch(QPainter* dc);
-    ~LineBatch() { Flush(); }
+    ~LineBatch();
     LineBatch(const LineBatch&) = delete;
     LineBatch& operator=(const LineBatch&) = delete;
 
@@ -34,8 +42,17 @@ public:
 
 private:
     void Add(int x1, int y1, int x2, int y2);
+    // Direct writes for the painter's pen, when it allows them (none otherwise).
+    void BeginDirect();
+    // The pixel value of a pen colour, the last two kept (a chart's bars go up and down).
+    std::uint32_t DirectValue(const QColor& colour);
 
     QPainter* m_dc = nullptr; // null when the painter does not draw
+    std::unique_ptr<DenseLines> m_direct;
+    bool m_full = false; // no partial repaint under way: direct writes may be taken
+    QColor m_valueColour[2];
+    std::uint32_t m_value[2] = {0, 0};
+    int m_valueNext = 0;
     QPen m_pen;
     CPoint m_position;
     std::vector<POINT> m_ends;

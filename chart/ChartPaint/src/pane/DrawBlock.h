@@ -6,6 +6,7 @@
 
 #include "BarColourSets.h"
 #include "DataGridItems.h"
+#include "LinearRows.h"
 #include "PaneObjectFactory.h"
 #include "PixelClamp.h"
 #include "RendererObjects.h"
@@ -337,6 +338,9 @@ public:
     int CalcValueRatio(double value, double max, double min) const { return CalcValueXPos(value, max, min); }
     double CalcXVal(int x) const;
     int CalcYPosInRange(double value, double max, double min, int bottom) const;
+    // CalcYPosInRange's arithmetic for one range, worked out once; its rows are the block's on a
+    // linear scale (m_bLogScale 0) and its Row those of any scale position.
+    LinearRows MakeLinearRows(double max, double min, int bottom) const;
     bool StartsAtZero(const CObjectIndex* object, int bottom, double min) const;
     int CalcYPos(double value, const CObjectIndex* object) const;
     double CalcYVal(int y, int flag) const;
