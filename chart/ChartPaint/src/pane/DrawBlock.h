@@ -24,9 +24,7 @@
 #include <QRegion>
 #include <QWidget>
 
-#include <algorithm>
 #include <array>
-#include <cmath>
 #include <map>
 #include <tuple>
 #include <unordered_map>
@@ -1229,31 +1227,6 @@ public:
     };
     const std::vector<QRect>& PartRectsReaching(const QRegion& part, int reach) const;
     mutable std::vector<PartRectsInBlock> m_PartRectsInBlock;
-    // CalcYPosInRange on one range for the values of one drawing: what every row shares (the
-    // range's span, the margins, the bounds a row is brought within) is worked out once, and
-    // each row is then the same arithmetic on the value alone.
-    class RowsInRange {
-    public:
-        RowsInRange(const CDrawBlock& block, double max, double min, int bottom);
-        int operator()(double value) const
-        {
-            if (value == DBL_MAX || m_none)
-                return -1;
-            double p = m_log ? ScaleRatio(value, m_max, m_min, 1, 0) : (m_max - value) / m_span;
-            if (m_invert)
-                p = 1.0 - p;
-            const double offset = m_h * p * m_fill + m_margin;
-            if (std::isnan(offset))
-                return int(m_last) + m_origin;
-            return int(std::clamp(offset, m_first, m_last)) + m_origin;
-        }
-
-    private:
-        double m_max = 0.0, m_min = 0.0, m_span = 1.0;
-        bool m_none = true, m_log = false, m_invert = false;
-        int m_h = 0, m_origin = 0;
-        double m_fill = 0.0, m_margin = 0.0, m_first = 0.0, m_last = 0.0;
-    };
     // IndicaXCenter for the bars of one drawing: what every centre shares is worked out once.
     class IndicaCentres {
     public:

@@ -249,25 +249,6 @@ LinearRows CDrawBlock::MakeLinearRows(double max, double min, int bottom) const
     return rows;
 }
 
-CDrawBlock::RowsInRange::RowsInRange(const CDrawBlock& block, double max, double min, int bottom)
-    : m_max(max), m_min(min), m_span(max - min), m_none(max - min < 1e-6), m_log(block.m_bLogScale != 0),
-      m_invert(block.m_bInvertScale != 0)
-{
-    if (block.m_bInvertScale)
-        bottom = 0;
-    const CRect& rc = block.m_rcBlock;
-    m_h = rc.bottom - rc.top - block.m_nTitleHeight;
-    m_fill = block.m_dFillRatio;
-    m_margin = (1.0 - m_fill) * m_h;
-    if (bottom != 1)
-        m_margin /= 2;
-    m_origin = rc.top + block.m_nTitleHeight;
-    // PixelWithin's band, one block extent beyond the block's edges.
-    const double extent = std::max(rc.bottom - rc.top, 1);
-    m_first = rc.top - extent - m_origin;
-    m_last = rc.bottom + extent - m_origin;
-}
-
 int CDrawBlock::CalcYPos(double value, const CObjectIndex* object) const
 {
     if (m_arrObject.isEmpty() || value == DBL_MAX)

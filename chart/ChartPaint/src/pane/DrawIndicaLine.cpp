@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -82,8 +83,11 @@ void CDrawBlock::DrawIndicaLine(CObjectIndex* obj, CObjectElement* elm, int bSel
         return;
     const double base = IndicaPercentBase(*obj);
     const auto shown = [&](double v) { return range.percent == 1 ? ToPercentOfBase(v, base) : v; };
-    const RowsInRange rows(*this, range.max, range.min, anchor);
-    const auto yOf = [&](double v) { return rows(shown(v)); };
+    const LinearRows linear = MakeLinearRows(range.max, range.min, anchor);
+    const bool logScale = m_bLogScale != 0;
+    const auto yOf = [&](double v) {
+        return logScale ? CalcYPosInRange(shown(v), range.max, range.min, anchor) : linear(shown(v));
+    };
     const bool flat = range.max - range.min < FLAT_RANGE;
     const double w = IndicaBarWidth();
 
@@ -122,6 +126,31 @@ void CDrawBlock::DrawIndicaLine(CObjectIndex* obj, CObjectElement* elm, int bSel
         range.min);
     size_t run = 0;
     const IndicaCentres centre(*this);
+    // A whole redraw walks every bar: their values, rows and centres are worked out in a pass
+    // of their own ahead of the walk, where the rows' divisions overlap one another.
+    const bool ahead = window.empty() && end > first;
+    std::vector<double> values;
+    std::vector<int> rowOf;
+    std::vector<int> centres;
+    if (ahead) {
+        const int n = end - first + 1;
+        values.resize(size_t(n));
+        for (int k = 0; k < n; ++k)
+            values[size_t(k)] = source.Value(first + k);
+        if (!flat) {
+            rowOf.resize(size_t(n));
+            for (int k = 0; k < n; ++k)
+                rowOf[size_t(k)] = values[size_t(k)] == DBL_MAX ? -1 : yOf(values[size_t(k)]);
+        }
+        if (!xy) {
+            centres.resize(size_t(n) + 1);
+            for (int k = 0; k <= n; ++k)
+                centres[size_t(k)] = centre(k);
+        }
+    }
+    const auto valueAt = [&](int i) { return ahead ? values[size_t(i - first)] : source.Value(i); };
+    const auto rowAt = [&](int i, double v) { return ahead ? rowOf[size_t(i - first)] : yOf(v); };
+    const auto centreAt = [&](int rel) { return ahead ? centres[size_t(rel)] : centre(rel); };
     for (int i = first; i < end; ++i) {
         if (!window.empty()) {
             while (run < window.size() && window[run].second < i)
@@ -136,8 +165,8 @@ void CDrawBlock::DrawIndicaLine(CObjectIndex* obj, CObjectElement* elm, int bSel
                 placeX = true;
             }
         }
-        const double v1 = source.Value(i);
-        const double v2 = source.Value(i + 1);
+        const double v1 = valueAt(i);
+        const double v2 = valueAt(i + 1);
         if (v1 == DBL_MAX || v2 == DBL_MAX) {
             previousY = -1;
             placeX = true;
@@ -152,8 +181,8 @@ void CDrawBlock::DrawIndicaLine(CObjectIndex* obj, CObjectElement* elm, int bSel
                 continue;
             }
         } else if (placeX) {
-            x1 = centre(i - first);
-            x2 = centre(i + 1 - first);
+            x1 = centreAt(i - first);
+            x2 = centreAt(i + 1 - first);
             placeX = false;
         }
         int newY = previousY;
@@ -164,18 +193,18 @@ void CDrawBlock::DrawIndicaLine(CObjectIndex* obj, CObjectElement* elm, int bSel
             }
             lineOn(newY);
         } else if (previousY == -1) {
-            const int y1 = yOf(v1);
+            const int y1 = rowAt(i, v1);
             lines.MoveTo(x1, y1);
-            newY = yOf(v2);
+            newY = rowAt(i + 1, v2);
             if (x1 != x2 || y1 != newY)
                 lines.LineTo(x2, newY);
         } else {
-            newY = v2 == v1 ? previousY : yOf(v2);
+            newY = v2 == v1 ? previousY : rowAt(i + 1, v2);
             lineOn(newY);
         }
         if (!xy) {
             x1 = x2;
-            x2 = centre(i + 2 - first);
+            x2 = centreAt(i + 2 - first);
         }
         previousY = newY;
     }
