@@ -118,51 +118,75 @@ TEST(ColumnLines, MergedColumnRunsLightTheSamePixelsAsTheStepsOneByOne)
     }
 }
 
-// The renderer of an indicator line on a raster picture: the pixels of the segments it gives
-// a recording device (which keeps every step) drawn one by one, over dense series with gaps,
-// bars of 0.05 to 3 pixels, a thin and a wide pen.
-TEST(ColumnLines, DenseIndicatorLineOnPixelsEqualsItsSegmentsOneByOne)
+// The renderers of an indicator's lines and oscillator bars on a raster picture: the pixels of
+// the segments each gives a recording device (which keeps every step) drawn one by one, over
+// dense series with gaps, bars of 0.05 to 3 pixels, a thin and a wide pen, bars coloured by
+// their rise and fall.
+TEST(ColumnLines, DenseIndicatorsOnPixelsEqualTheirSegmentsOneByOne)
 {
+    using Renderer = void (*)(IndicaBlock&, CObjectElement*);
+    const struct {
+        const char* name;
+        Renderer draw;
+    } renderers[] = {
+        {"line", [](IndicaBlock& f, CObjectElement* e) { f.block().DrawIndicaLine(f.object, e, 0, 0); }},
+        {"oscillator bars",
+         [](IndicaBlock& f, CObjectElement* e) {
+             e->SetElmOSCBaseType(2);
+             e->SetSubInfo1(0x0000FF);
+             e->SetSubInfo2(0xFF0000);
+             f.block().DrawIndicaOSCBar(f.object, e, 0);
+         }},
+    };
     const struct {
         int bars;
         double pitch;
         int weight;
     } cases[] = {{2000, 0.2, 1}, {9000, 0.05, 1}, {1200, 0.45, 1}, {600, 1.0, 1}, {150, 3.0, 1}, {2000, 0.25, 2}};
     std::mt19937 random(7);
-    for (const auto& c : cases) {
-        std::vector<double> values;
-        double v = 50.0;
-        for (int i = 0; i < c.bars; ++i) {
-            v = std::clamp(v + (int(random() % 13) - 6) * 0.7, 2.0, 98.0);
-            values.push_back(random() % 400 == 0 ? kNoValue : v);
-        }
-        IndicaBlock recorded(c.bars, c.pitch);
-        CObjectElement* line = recorded.Element(values);
-        line->SetLineWeight(c.weight);
-        recorded.block().DrawIndicaLine(recorded.object, line, 0, 0);
-        const QList<PaintRecord> segments = recorded.device.Of(PaintRecord::Line);
-        ASSERT_GT(segments.size(), 10);
-
-        IndicaBlock drawn(c.bars, c.pitch);
-        QImage picture = WhitePicture();
-        {
-            QPainter painter(&picture);
-            drawn.block().m_pDC = &painter;
-            CObjectElement* same = drawn.Element(values);
-            same->SetLineWeight(c.weight);
-            drawn.block().DrawIndicaLine(drawn.object, same, 0, 0);
-            drawn.block().m_pDC = &drawn.painter;
-        }
-        QImage expected = WhitePicture();
-        {
-            QPainter painter(&expected);
-            painter.setPen(segments.first().pen);
-            LineBatch batch(&painter);
-            for (const PaintRecord& s : segments) {
-                batch.MoveTo(s.points[0].x(), s.points[0].y());
-                batch.LineTo(s.points[1].x(), s.points[1].y());
+    for (const auto& r : renderers) {
+        for (const auto& c : cases) {
+            std::vector<double> values;
+            double v = 50.0;
+            for (int i = 0; i < c.bars; ++i) {
+                v = std::clamp(v + (int(random() % 13) - 6) * 0.7, 2.0, 98.0);
+                values.push_back(random() % 400 == 0 ? kNoValue : v);
             }
+            IndicaBlock recorded(c.bars, c.pitch);
+            CObjectElement* line = recorded.Element(values);
+            line->SetLineWeight(c.weight);
+            r.draw(recorded, line);
+            const QList<PaintRecord> records = recorded.device.records;
+            ASSERT_GT(records.size(), 10);
+
+            IndicaBlock drawn(c.bars, c.pitch);
+            QImage picture = WhitePicture();
+            {
+                QPainter painter(&picture);
+                drawn.block().m_pDC = &painter;
+                CObjectElement* same = drawn.Element(values);
+                same->SetLineWeight(c.weight);
+                r.draw(drawn, same);
+                drawn.block().m_pDC = &drawn.painter;
+            }
+            QImage expected = WhitePicture();
+            {
+                QPainter painter(&expected);
+                for (const PaintRecord& s : records) {
+                    painter.setPen(s.pen);
+                    painter.setBrush(s.brush);
+                    if (s.kind == PaintRecord::Rect) {
+                        painter.drawRect(s.rect);
+                        continue;
+                    }
+                    ASSERT_EQ(s.kind, PaintRecord::Line) << s.Describe().toStdString();
+                    LineBatch batch(&painter);
+                    batch.MoveTo(s.points[0].x(), s.points[0].y());
+                    batch.LineTo(s.points[1].x(), s.points[1].y());
+                }
+            }
+            EXPECT_TRUE(picture == expected)
+                << r.name << ", " << c.bars << " bars of " << c.pitch << " pixels, weight " << c.weight;
         }
-        EXPECT_TRUE(picture == expected) << c.bars << " bars of " << c.pitch << " pixels, weight " << c.weight;
     }
 }
