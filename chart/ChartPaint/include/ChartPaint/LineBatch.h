@@ -35,13 +35,23 @@ public:
 
     // CDrawing::Line(dc, x1, y1, x2, y2).
     void Line(int x1, int y1, int x2, int y2);
+    // The same line as under a pen that differs from the painter's in its colour alone (a
+    // bar's colour set, chosen bar by bar without selecting its pen).
+    void Line(int x1, int y1, int x2, int y2, const QColor& colour);
     // CDrawing::LineToMove and CDrawing::LineToLine.
     void MoveTo(int x, int y) { m_position = CPoint(x, y); }
     void LineTo(int x, int y);
     void Flush();
+    // Whether the lines are written straight into the picture (a solid one-pixel pen).
+    bool Direct() const { return m_direct != nullptr; }
+    // Whether lines under `pen` may be given to Line with its colour: it draws the batch's
+    // lines but for their colour.
+    bool TakesColourOf(const QPen& pen) const;
+    // Where the next LineTo starts.
+    CPoint Position() const { return m_position; }
 
 private:
-    void Add(int x1, int y1, int x2, int y2);
+    void Add(int x1, int y1, int x2, int y2, const QColor* colour = nullptr);
     // Direct writes for the painter's pen, when it allows them (none otherwise).
     void BeginDirect();
     // The pixel value of a pen colour, the last two kept (a chart's bars go up and down).

@@ -56,6 +56,13 @@ void LineBatch::Line(int x1, int y1, int x2, int y2)
     Add(x1, y1, x2, y2);
 }
 
+void LineBatch::Line(int x1, int y1, int x2, int y2, const QColor& colour)
+{
+    if (std::abs(x1 - x2) < 1 && std::abs(y1 - y2) < 1)
+        x2 = x1 + 1;
+    Add(x1, y1, x2, y2, &colour);
+}
+
 void LineBatch::LineTo(int x, int y)
 {
     Add(m_position.x, m_position.y, x, y);
@@ -74,7 +81,12 @@ bool DifferInColourOnly(const QPen& a, const QPen& b)
 
 } // namespace
 
-void LineBatch::Add(int x1, int y1, int x2, int y2)
+bool LineBatch::TakesColourOf(const QPen& pen) const
+{
+    return pen == m_pen || DifferInColourOnly(pen, m_pen);
+}
+
+void LineBatch::Add(int x1, int y1, int x2, int y2, const QColor* colour)
 {
     m_position = CPoint(x2, y2);
     if (!m_dc)
@@ -87,7 +99,6 @@ void LineBatch::Add(int x1, int y1, int x2, int y2)
             const bool colourOnly = DifferInColourOnly(pen, m_pen);
             if (m_direct && colourOnly) {
                 m_pen = pen;
-                m_direct->SetValue(DirectValue(pen.color()));
             } else if (!colourOnly) {
                 Flush();
                 m_pen = pen;
@@ -95,6 +106,7 @@ void LineBatch::Add(int x1, int y1, int x2, int y2)
             }
         }
         if (m_direct) {
+            m_direct->SetValue(DirectValue(colour ? *colour : m_pen.color()));
             m_direct->Line(QPoint(x1, y1), QPoint(x2, y2));
             return;
         }
@@ -111,7 +123,7 @@ void LineBatch::Add(int x1, int y1, int x2, int y2)
     }
     m_ends.push_back(POINT{x1, y1});
     m_ends.push_back(POINT{x2, y2});
-    m_colours.push_back(m_pen.color());
+    m_colours.push_back(colour ? *colour : m_pen.color());
 }
 
 void LineBatch::Flush()

@@ -120,6 +120,22 @@ int CDrawBlock::CalcXPos(int rel, int noVolume) const
     return int(double(width) / n * rel) + m_rcBlock.left;
 }
 
+CDrawBlock::BarLefts::BarLefts(const CDrawBlock& block) : m_block(block), m_volumeCandle(block.m_bVolumeCandle != 0)
+{
+    const CBasicBlock& pane = *block.m_pBasicBlock;
+    const int width = block.m_rcBlock.right - pane.GetRightSpacePixelSize() - block.m_rcBlock.left;
+    const int n = pane.GetPacketViewSize() + pane.GetExtrDataSize();
+    m_noSlots = n == 0;
+    if (!m_noSlots)
+        m_slot = double(width) / n;
+    m_left = block.m_rcBlock.left;
+}
+
+CDrawBlock::ColumnReader::ColumnReader(const CPacketMemory& store, ENPacketDataType column)
+{
+    data = store.ColumnValues(column, &readable);
+}
+
 int CDrawBlock::CalcXCenterPos(int rel, int noVolume) const
 {
     const CBasicBlock& pane = *m_pBasicBlock;

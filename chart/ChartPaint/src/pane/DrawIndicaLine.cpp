@@ -2,7 +2,7 @@
 // lagging span ending early, and in the XY layout placed by each bar's volume.
 #include "DrawBlock.h"
 
-#include "ColumnLines.h"
+#include "ColumnRunPen.h"
 #include "IndicaNames.h"
 #include "PartBarWalk.h"
 #include "ValueExtremes.h"
@@ -15,7 +15,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
-#include <vector>
+#include <type_traits>
 
 namespace {
 
@@ -83,18 +83,14 @@ void CDrawBlock::DrawIndicaLine(CObjectIndex* obj, CObjectElement* elm, int bSel
         return;
     const double base = IndicaPercentBase(*obj);
     const auto shown = [&](double v) { return range.percent == 1 ? ToPercentOfBase(v, base) : v; };
-    const LinearRows linear = MakeLinearRows(range.max, range.min, anchor);
-    const bool logScale = m_bLogScale != 0;
-    const auto yOf = [&](double v) {
-        return logScale ? CalcYPosInRange(shown(v), range.max, range.min, anchor) : linear(shown(v));
-    };
+    const auto yOf = [&](double v) { return CalcYPosInRange(shown(v), range.max, range.min, anchor); };
     const bool flat = range.max - range.min < FLAT_RANGE;
     const double w = IndicaBarWidth();
 
     RendererDC dc(*this);
     dc.Select(MakeIndicaPen(dc, *elm, bSelected));
     LineBatch batch(m_pDC);
-    ColumnLines lines(batch, m_pDC);
+    ColumnRunPen lines(batch);
     const auto volumeX = [&](int i) {
         const double volume = main->GetValue(PDT_VOLUME, i);
         return volume == DBL_MAX ? INT_MIN : m_rcBlock.left + m_rcBlock.right - CalcValueRatio(volume, xMax, xMin);
@@ -124,90 +120,97 @@ void CDrawBlock::DrawIndicaLine(CObjectIndex* obj, CObjectElement* elm, int bSel
         },
         reach, true, source.series, 2 + 2 * ((source.optionColumn + 1) * 2 + anchor) + range.percent, range.max,
         range.min);
-    size_t run = 0;
-    const IndicaCentres centre(*this);
-    // A whole redraw walks every bar: their values, rows and centres are worked out in a pass
-    // of their own ahead of the walk, where the rows' divisions overlap one another.
-    const bool ahead = window.empty() && end > first;
+    // A full redraw on a linear scale reads every bar's value and row at once, by the same
+    // arithmetic as yOf (a dense view has tens of thousands of them).
+    const bool bulk = !xy && window.empty() && !m_bLogScale && range.percent != 1 && end > first;
     std::vector<double> values;
-    std::vector<int> rowOf;
-    std::vector<int> centres;
-    if (ahead) {
-        const int n = end - first + 1;
-        values.resize(size_t(n));
-        for (int k = 0; k < n; ++k)
-            values[size_t(k)] = source.Value(first + k);
-        if (!flat) {
-            rowOf.resize(size_t(n));
-            for (int k = 0; k < n; ++k)
-                rowOf[size_t(k)] = values[size_t(k)] == DBL_MAX ? -1 : yOf(values[size_t(k)]);
-        }
-        if (!xy) {
-            centres.resize(size_t(n) + 1);
-            for (int k = 0; k <= n; ++k)
-                centres[size_t(k)] = centre(k);
-        }
+    std::vector<int> rows;
+    if (bulk) {
+        values.resize(size_t(end - first + 1));
+        rows.resize(values.size());
+        source.Values(first, end, values.data());
+        MakeLinearRows(range.max, range.min, anchor).Rows(values.data(), rows.data(), values.size());
     }
-    const auto valueAt = [&](int i) { return ahead ? values[size_t(i - first)] : source.Value(i); };
-    const auto rowAt = [&](int i, double v) { return ahead ? rowOf[size_t(i - first)] : yOf(v); };
-    const auto centreAt = [&](int rel) { return ahead ? centres[size_t(rel)] : centre(rel); };
-    for (int i = first; i < end; ++i) {
-        if (!window.empty()) {
-            while (run < window.size() && window[run].second < i)
-                ++run;
-            if (run == window.size())
-                break;
-            if (i < window[run].first) {
-                i = window[run].first;
-                if (i >= end)
+    const IndicaCentres centre(*this);
+    // The walk over the bars, made twice by the compiler: for the values read at once (no
+    // part to keep to, no XY layout) and for the general case.
+    const auto walk = [&](auto bulkWalk) {
+        constexpr bool kBulk = decltype(bulkWalk)::value;
+        const auto valueAt = [&](int i) {
+            if constexpr (kBulk)
+                return values[size_t(i - first)];
+            else
+                return source.Value(i);
+        };
+        const auto rowAt = [&](int i, double v) {
+            if constexpr (kBulk)
+                return rows[size_t(i - first)];
+            else
+                return yOf(v);
+        };
+        size_t run = 0;
+        for (int i = first; i < end; ++i) {
+            if (!kBulk && !window.empty()) {
+                while (run < window.size() && window[run].second < i)
+                    ++run;
+                if (run == window.size())
                     break;
-                previousY = -1;
-                placeX = true;
+                if (i < window[run].first) {
+                    i = window[run].first;
+                    if (i >= end)
+                        break;
+                    previousY = -1;
+                    placeX = true;
+                }
             }
-        }
-        const double v1 = valueAt(i);
-        const double v2 = valueAt(i + 1);
-        if (v1 == DBL_MAX || v2 == DBL_MAX) {
-            previousY = -1;
-            placeX = true;
-            continue;
-        }
-        if (xy) {
-            x1 = volumeX(i);
-            x2 = volumeX(i + 1);
-            if (x1 == INT_MIN || x2 == INT_MIN) {
-                // The pen stays down: the line runs on to the next bar with a volume.
+            const double v1 = valueAt(i);
+            const double v2 = valueAt(i + 1);
+            if (v1 == DBL_MAX || v2 == DBL_MAX) {
+                previousY = -1;
                 placeX = true;
                 continue;
             }
-        } else if (placeX) {
-            x1 = centreAt(i - first);
-            x2 = centreAt(i + 1 - first);
-            placeX = false;
-        }
-        int newY = previousY;
-        if (flat) {
-            if (previousY == -1) {
-                previousY = newY = BlockMiddleY();
-                lines.MoveTo(x1, previousY);
+            if (!kBulk && xy) {
+                x1 = volumeX(i);
+                x2 = volumeX(i + 1);
+                if (x1 == INT_MIN || x2 == INT_MIN) {
+                    // The pen stays down: the line runs on to the next bar with a volume.
+                    placeX = true;
+                    continue;
+                }
+            } else if (placeX) {
+                x1 = centre(i - first);
+                x2 = centre(i + 1 - first);
+                placeX = false;
             }
-            lineOn(newY);
-        } else if (previousY == -1) {
-            const int y1 = rowAt(i, v1);
-            lines.MoveTo(x1, y1);
-            newY = rowAt(i + 1, v2);
-            if (x1 != x2 || y1 != newY)
-                lines.LineTo(x2, newY);
-        } else {
-            newY = v2 == v1 ? previousY : rowAt(i + 1, v2);
-            lineOn(newY);
+            int newY = previousY;
+            if (flat) {
+                if (previousY == -1) {
+                    previousY = newY = BlockMiddleY();
+                    lines.MoveTo(x1, previousY);
+                }
+                lineOn(newY);
+            } else if (previousY == -1) {
+                const int y1 = rowAt(i, v1);
+                lines.MoveTo(x1, y1);
+                newY = rowAt(i + 1, v2);
+                if (x1 != x2 || y1 != newY)
+                    lines.LineTo(x2, newY);
+            } else {
+                newY = v2 == v1 ? previousY : rowAt(i + 1, v2);
+                lineOn(newY);
+            }
+            if (kBulk || !xy) {
+                x1 = x2;
+                x2 = centre(i + 2 - first);
+            }
+            previousY = newY;
         }
-        if (!xy) {
-            x1 = x2;
-            x2 = centreAt(i + 2 - first);
-        }
-        previousY = newY;
-    }
+    };
+    if (bulk)
+        walk(std::true_type());
+    else
+        walk(std::false_type());
     lines.Flush();
     if (bSelected == 1)
         DrawIndicaSelectMarks(obj, elm, range.max, range.min, w, nScaleMode);

@@ -33,11 +33,31 @@ struct LinearRows {
     int top = 0, low = 0, high = 0;
 
     int Row(double position) const { return PixelWithin(height * position * fill + margin, top, low, high); }
+    // operator() of values[0..n) into out.
+    void Rows(const double* values, int* out, size_t n) const
+    {
+        if (empty) {
+            std::fill_n(out, n, -1);
+            return;
+        }
+        // PixelWithin's bounds, and the scale's, taken out of the loop.
+        const double extent = std::max(high - low, 1);
+        const double first = low - extent - top, last = high + extent - top;
+        const double range = max - min, h = height;
+        for (size_t k = 0; k < n; ++k) {
+            const double v = values[k];
+            double p = max == min ? 0.0 : (max - v) / range;
+            if (invert)
+                p = 1.0 - p;
+            const double offset = h * p * fill + margin;
+            const int row = std::isnan(offset) ? int(last) + top : int(std::clamp(offset, first, last)) + top;
+            out[k] = v == DBL_MAX ? -1 : row;
+        }
+    }
     int operator()(double value) const
     {
-        if (value == DBL_MAX || empty)
-            return -1;
-        const double p = max == min ? 0.0 : (max - value) / (max - min);
-        return Row(invert ? 1.0 - p : p);
+        int row = -1;
+        Rows(&value, &row, 1);
+        return row;
     }
 };
