@@ -7,19 +7,21 @@
 #include "ChartKernel/PacketMemory.h"
 #include "platform/GdiRaster.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <algorithm>
 
 namespace {
 
-// Whether a mark drawn again just where the last one was drawn leaves the picture as it is: its
-// pixels are written opaque, copied, without antialiasing (a translucent or blended mark would
-// darken what it covers again).
+// Whether a mark drawn again just where the last one was drawn leaves the picture as it is: a
+// picture of pixels (a printer or a recording keeps every mark), written opaque, copied, without
+// antialiasing (a translucent or blended mark would darken what it covers again).
 bool RedrawLeavesThePicture(const QPainter& dc)
 {
     const QPainter::CompositionMode mode = dc.compositionMode();
-    return dc.isActive() && !dc.testRenderHint(QPainter::Antialiasing)
+    return dc.isActive() && dc.paintEngine() && dc.paintEngine()->type() == QPaintEngine::Raster
+           && !dc.testRenderHint(QPainter::Antialiasing)
            && (mode == QPainter::CompositionMode_SourceOver || mode == QPainter::CompositionMode_Source)
            && dc.pen().color().alpha() == 255 && dc.brush().color().alpha() == 255
            && (dc.brush().style() == Qt::SolidPattern || dc.brush().style() == Qt::NoBrush);
