@@ -63,6 +63,7 @@ private:
     QColor m_valueColour[2];
     std::uint32_t m_value[2] = {0, 0};
     int m_valueNext = 0;
+    bool m_valueIsPen = true; // the direct lines' colour is the pen's
     QPen m_pen;
     CPoint m_position;
     std::vector<POINT> m_ends;

@@ -34,6 +34,7 @@ void LineBatch::BeginDirect()
     if (direct->Direct())
         m_direct = std::move(direct);
     m_valueColour[0] = m_valueColour[1] = QColor();
+    m_valueIsPen = true; // the lines begin in the pen's colour
 }
 
 std::uint32_t LineBatch::DirectValue(const QColor& colour)
@@ -99,6 +100,7 @@ void LineBatch::Add(int x1, int y1, int x2, int y2, const QColor* colour)
             const bool colourOnly = DifferInColourOnly(pen, m_pen);
             if (m_direct && colourOnly) {
                 m_pen = pen;
+                m_valueIsPen = false;
             } else if (!colourOnly) {
                 Flush();
                 m_pen = pen;
@@ -106,7 +108,10 @@ void LineBatch::Add(int x1, int y1, int x2, int y2, const QColor* colour)
             }
         }
         if (m_direct) {
-            m_direct->SetValue(DirectValue(colour ? *colour : m_pen.color()));
+            // The pen's own colour is looked up again only after another one.
+            if (colour || !m_valueIsPen)
+                m_direct->SetValue(DirectValue(colour ? *colour : m_pen.color()));
+            m_valueIsPen = !colour;
             m_direct->Line(QPoint(x1, y1), QPoint(x2, y2));
             return;
         }

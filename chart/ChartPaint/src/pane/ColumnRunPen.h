@@ -94,7 +94,7 @@ public:
     }
     void LineTo(int x, int y)
     {
-        if (!m_runs.Gathers() || x != m_x) {
+        if (!m_runs.Gathers() || x != m_x) [[unlikely]] {
             Emit();
             m_lines.LineTo(x, y);
             m_x = x;

@@ -160,7 +160,7 @@ void CDrawBlock::DrawCandleChart(CObjectIndex* pObj, int bSelected)
     // (a dense view has tens of thousands), by the same arithmetic.
     const bool directValues = range.percent != 1;
     const ColumnReader columns[] = {{*series, PDT_OPEN}, {*series, PDT_HIGH}, {*series, PDT_LOW}, {*series, PDT_CLOSE}};
-    auto value = [&](ENPacketDataType column, int i) {
+    auto value = [&](ENPacketDataType column, int i) __attribute__((always_inline)) {
         if (!directValues)
             return source.Value(column, i);
         const int k = column == PDT_OPEN ? 0 : column == PDT_HIGH ? 1 : column == PDT_LOW ? 2 : column == PDT_CLOSE ? 3 : -1;
@@ -168,7 +168,9 @@ void CDrawBlock::DrawCandleChart(CObjectIndex* pObj, int bSelected)
     };
     const LinearRows linear = MakeLinearRows(range.max, range.min, 0);
     const bool linearRows = !m_bLogScale && range.max != range.min;
-    auto y = [&](double v) { return linearRows && v != DBL_MAX ? linear(v) : RendererYPos(v, range.max, range.min, 0); };
+    auto y = [&](double v) __attribute__((always_inline)) {
+        return linearRows && v != DBL_MAX ? linear(v) : RendererYPos(v, range.max, range.min, 0);
+    };
     const BarLefts lefts(*this);
 
     {

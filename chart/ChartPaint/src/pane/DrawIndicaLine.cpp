@@ -15,7 +15,6 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
-#include <type_traits>
 
 namespace {
 
@@ -26,6 +25,62 @@ constexpr double FLAT_RANGE = 1e-6;
 // Bars thinner than this share pixel columns: steps of a pixel there are not drawn.
 constexpr double DENSE_BAR_WIDTH = 0.1;
 const QString LAGGING_SPAN_FORMULA = QStringLiteral("ichimokuchikou");
+
+// Draws on from (x1, previousY) to the next point when it moves at all; on dense bars only
+// when it leaves the pixel column or moves more than a pixel.
+template <typename Pen>
+inline void LineOn(Pen& pen, bool sparse, int x1, int x2, int previousY, int newY)
+{
+    const bool moves = x2 != x1 || newY != previousY;
+    if (moves && (sparse || x2 != x1 || std::abs(newY - previousY) > 1))
+        pen.LineTo(x2, newY);
+}
+
+// The walk of a full redraw over n bars whose values and rows (n + 1 of each) and centres
+// (n + 2) were read at once: the general walk's steps on plain locals.
+template <typename Pen>
+void WalkReadBars(Pen& pen, const double* values, const int* rows, const int* centres, int n, bool flat, int middle,
+                  bool sparse)
+{
+    int previousY = -1;
+    int x1 = 0;
+    int x2 = 0;
+    bool placeX = true;
+    for (int k = 0; k < n; ++k) {
+        const double v1 = values[k];
+        const double v2 = values[k + 1];
+        if (v1 == DBL_MAX || v2 == DBL_MAX) {
+            previousY = -1;
+            placeX = true;
+            continue;
+        }
+        if (placeX) {
+            x1 = centres[k];
+            x2 = centres[k + 1];
+            placeX = false;
+        }
+        int newY = previousY;
+        if (flat) {
+            if (previousY == -1) {
+                previousY = newY = middle;
+                pen.MoveTo(x1, previousY);
+            }
+            LineOn(pen, sparse, x1, x2, previousY, newY);
+        } else if (previousY == -1) {
+            const int y1 = rows[k];
+            pen.MoveTo(x1, y1);
+            newY = rows[k + 1];
+            if (x1 != x2 || y1 != newY)
+                pen.LineTo(x2, newY);
+        } else {
+            newY = v2 == v1 ? previousY : rows[k + 1];
+            LineOn(pen, sparse, x1, x2, previousY, newY);
+        }
+        x1 = x2;
+        x2 = centres[k + 2];
+        previousY = newY;
+    }
+}
 
 } // namespace
 
@@ -99,13 +154,8 @@ void CDrawBlock::DrawIndicaLine(CObjectIndex* obj, CObjectElement* elm, int bSel
     int x1 = 0;
     int x2 = 0;
     bool placeX = true;
-    // Draws on to the next point when it moves at all; on dense bars only when it leaves the
-    // pixel column or moves more than a pixel.
-    const auto lineOn = [&](int newY) {
-        const bool moves = x2 != x1 || newY != previousY;
-        if (moves && (w > DENSE_BAR_WIDTH || x2 != x1 || std::abs(newY - previousY) > 1))
-            lines.LineTo(x2, newY);
-    };
+    const bool sparse = w > DENSE_BAR_WIDTH;
+    const auto lineOn = [&](int newY) { LineOn(lines, sparse, x1, x2, previousY, newY); };
     // A partial redraw draws the bars that reach its part, each run of them begun afresh; a
     // run whose line stays off the part's rows (under a title, say) is left out.
     const int reach = int(m_pDC->pen().widthF()) + 2;
@@ -120,97 +170,82 @@ void CDrawBlock::DrawIndicaLine(CObjectIndex* obj, CObjectElement* elm, int bSel
         },
         reach, true, source.series, 2 + 2 * ((source.optionColumn + 1) * 2 + anchor) + range.percent, range.max,
         range.min);
-    // A full redraw on a linear scale reads every bar's value and row at once, by the same
-    // arithmetic as yOf (a dense view has tens of thousands of them).
-    const bool bulk = !xy && window.empty() && !m_bLogScale && range.percent != 1 && end > first;
-    std::vector<double> values;
-    std::vector<int> rows;
-    if (bulk) {
-        values.resize(size_t(end - first + 1));
-        rows.resize(values.size());
+    const IndicaCentres centre(*this);
+    if (!xy && window.empty() && !m_bLogScale && range.percent != 1 && end > first) {
+        // A full redraw on a linear scale reads every bar's value, row and centre at once, by
+        // the same arithmetic as yOf and the centres (a dense view has tens of thousands).
+        const int n = end - first;
+        std::vector<double> values(size_t(n) + 1);
+        std::vector<int> rows(values.size());
+        std::vector<int> centres(size_t(n) + 2);
         source.Values(first, end, values.data());
         MakeLinearRows(range.max, range.min, anchor).Rows(values.data(), rows.data(), values.size());
+        for (int k = 0; k < n + 2; ++k)
+            centres[size_t(k)] = centre(k);
+        WalkReadBars(lines, values.data(), rows.data(), centres.data(), n, flat, BlockMiddleY(), sparse);
+        lines.Flush();
+        if (bSelected == 1)
+            DrawIndicaSelectMarks(obj, elm, range.max, range.min, w, nScaleMode);
+        return;
     }
-    const IndicaCentres centre(*this);
-    // The walk over the bars, made twice by the compiler: for the values read at once (no
-    // part to keep to, no XY layout) and for the general case.
-    const auto walk = [&](auto bulkWalk) {
-        constexpr bool kBulk = decltype(bulkWalk)::value;
-        const auto valueAt = [&](int i) {
-            if constexpr (kBulk)
-                return values[size_t(i - first)];
-            else
-                return source.Value(i);
-        };
-        const auto rowAt = [&](int i, double v) {
-            if constexpr (kBulk)
-                return rows[size_t(i - first)];
-            else
-                return yOf(v);
-        };
-        size_t run = 0;
-        for (int i = first; i < end; ++i) {
-            if (!kBulk && !window.empty()) {
-                while (run < window.size() && window[run].second < i)
-                    ++run;
-                if (run == window.size())
+    size_t run = 0;
+    for (int i = first; i < end; ++i) {
+        if (!window.empty()) {
+            while (run < window.size() && window[run].second < i)
+                ++run;
+            if (run == window.size())
+                break;
+            if (i < window[run].first) {
+                i = window[run].first;
+                if (i >= end)
                     break;
-                if (i < window[run].first) {
-                    i = window[run].first;
-                    if (i >= end)
-                        break;
-                    previousY = -1;
-                    placeX = true;
-                }
-            }
-            const double v1 = valueAt(i);
-            const double v2 = valueAt(i + 1);
-            if (v1 == DBL_MAX || v2 == DBL_MAX) {
                 previousY = -1;
+                placeX = true;
+            }
+        }
+        const double v1 = source.Value(i);
+        const double v2 = source.Value(i + 1);
+        if (v1 == DBL_MAX || v2 == DBL_MAX) {
+            previousY = -1;
+            placeX = true;
+            continue;
+        }
+        if (xy) {
+            x1 = volumeX(i);
+            x2 = volumeX(i + 1);
+            if (x1 == INT_MIN || x2 == INT_MIN) {
+                // The pen stays down: the line runs on to the next bar with a volume.
                 placeX = true;
                 continue;
             }
-            if (!kBulk && xy) {
-                x1 = volumeX(i);
-                x2 = volumeX(i + 1);
-                if (x1 == INT_MIN || x2 == INT_MIN) {
-                    // The pen stays down: the line runs on to the next bar with a volume.
-                    placeX = true;
-                    continue;
-                }
-            } else if (placeX) {
-                x1 = centre(i - first);
-                x2 = centre(i + 1 - first);
-                placeX = false;
-            }
-            int newY = previousY;
-            if (flat) {
-                if (previousY == -1) {
-                    previousY = newY = BlockMiddleY();
-                    lines.MoveTo(x1, previousY);
-                }
-                lineOn(newY);
-            } else if (previousY == -1) {
-                const int y1 = rowAt(i, v1);
-                lines.MoveTo(x1, y1);
-                newY = rowAt(i + 1, v2);
-                if (x1 != x2 || y1 != newY)
-                    lines.LineTo(x2, newY);
-            } else {
-                newY = v2 == v1 ? previousY : rowAt(i + 1, v2);
-                lineOn(newY);
-            }
-            if (kBulk || !xy) {
-                x1 = x2;
-                x2 = centre(i + 2 - first);
-            }
-            previousY = newY;
+        } else if (placeX) {
+            x1 = centre(i - first);
+            x2 = centre(i + 1 - first);
+            placeX = false;
         }
-    };
-    if (bulk)
-        walk(std::true_type());
-    else
-        walk(std::false_type());
+        int newY = previousY;
+        if (flat) {
+            if (previousY == -1) {
+                previousY = newY = BlockMiddleY();
+                lines.MoveTo(x1, previousY);
+            }
+            lineOn(newY);
+        } else if (previousY == -1) {
+            const int y1 = yOf(v1);
+            lines.MoveTo(x1, y1);
+            newY = yOf(v2);
+            if (x1 != x2 || y1 != newY)
+                lines.LineTo(x2, newY);
+        } else {
+            newY = v2 == v1 ? previousY : yOf(v2);
+            lineOn(newY);
+        }
+        if (!xy) {
+            x1 = x2;
+            x2 = centre(i + 2 - first);
+        }
+        previousY = newY;
+    }
     lines.Flush();
     if (bSelected == 1)
         DrawIndicaSelectMarks(obj, elm, range.max, range.min, w, nScaleMode);
