@@ -22,7 +22,7 @@ public:
     bool Gathers() const { return m_gather; }
     // The rows low..high (both included) of column x, in the pen's colour or in `colour` (a
     // pen differing in colour alone, see LineBatch::Line); `tag` tells the colours apart.
-    void Add(int x, int low, int high, int tag = 0, const QColor* colour = nullptr)
+    __attribute__((always_inline)) void Add(int x, int low, int high, int tag = 0, const QColor* colour = nullptr)
     {
         if (!m_gather) {
             Give(x, low, high, colour);
@@ -85,14 +85,14 @@ public:
     ColumnRunPen(const ColumnRunPen&) = delete;
     ColumnRunPen& operator=(const ColumnRunPen&) = delete;
 
-    void MoveTo(int x, int y)
+    __attribute__((always_inline)) void MoveTo(int x, int y)
     {
         Emit();
         m_lines.MoveTo(x, y);
         m_x = x;
         m_y = y;
     }
-    void LineTo(int x, int y)
+    __attribute__((always_inline)) void LineTo(int x, int y)
     {
         if (!m_runs.Gathers() || x != m_x) [[unlikely]] {
             Emit();

@@ -40,17 +40,18 @@ struct LinearRows {
             std::fill_n(out, n, -1);
             return;
         }
-        // PixelWithin's bounds, and the scale's, taken out of the loop.
+        // PixelWithin's bounds, and the scale's, taken out of the loop (a range that is not
+        // empty has max above min); 1 - p as 1 + (-1) p, the same double.
         const double extent = std::max(high - low, 1);
         const double first = low - extent - top, last = high + extent - top;
         const double range = max - min, h = height;
+        const double base = invert ? 1.0 : 0.0, sign = invert ? -1.0 : 1.0;
         for (size_t k = 0; k < n; ++k) {
             const double v = values[k];
-            double p = max == min ? 0.0 : (max - v) / range;
-            if (invert)
-                p = 1.0 - p;
-            const double offset = h * p * fill + margin;
-            const int row = std::isnan(offset) ? int(last) + top : int(std::clamp(offset, first, last)) + top;
+            const double p = base + sign * ((max - v) / range);
+            double offset = h * p * fill + margin;
+            offset = std::isnan(offset) ? last : offset;
+            const int row = int(std::max(first, std::min(offset, last))) + top;
             out[k] = v == DBL_MAX ? -1 : row;
         }
     }
