@@ -14,8 +14,10 @@
 class ChartFixture {
 public:
     // A store of `bars` bars in a window of that size, showing its last `view` bars; with
-    // `indicators` false, candles and volume alone.
-    ChartFixture(int bars, int view, int width = 1600, int height = 900, bool indicators = true);
+    // `indicators` false, candles and volume alone. With a `systemFolder` the window reads its
+    // definitions from there (the sample's, say) instead of the program's own.
+    ChartFixture(int bars, int view, int width = 1600, int height = 900, bool indicators = true,
+                 const QString& systemFolder = QString());
     ~ChartFixture();
     ChartFixture(const ChartFixture&) = delete;
     ChartFixture& operator=(const ChartFixture&) = delete;
