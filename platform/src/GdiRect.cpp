@@ -85,8 +85,8 @@ bool NearOriginArea(const QRect& area)
         && std::llabs(static_cast<long long>(area.bottom())) <= kDirectFarCoordinate;
 }
 
-// Fills the areas one after another, each with its colour, as FillSolidRect does; the
-// painter's state is looked at once for them all (a cell's frame is four fills).
+} // namespace
+
 void FillSolidRects(QPainter* dc, const QRect* areas, const COLORREF* colors, int count)
 {
     if (!dc || !dc->isActive())
@@ -113,8 +113,6 @@ void FillSolidRects(QPainter* dc, const QRect* areas, const COLORREF* colors, in
     }
     dc->setCompositionMode(mode);
 }
-
-} // namespace
 
 void FillSolidRect(QPainter* dc, const RECT& rect, COLORREF color)
 {

@@ -1,6 +1,7 @@
 // A frame (Draw3dRect) looks at the painter's state once for its four fills: over a table of
 // rectangles (negative sizes, empty, one pixel, far from the origin), clips, translations,
-// composition modes and devices, it sets the pixels its four FillSolidRect calls set.
+// composition modes and devices, it sets the pixels its four FillSolidRect calls set. Lines a
+// painter draws with a one-pixel pen are the fills of their pixels.
 #include "platform/GdiRect.h"
 #include "platform/GdiTypes.h"
 
@@ -11,7 +12,9 @@
 #include <QPixmap>
 #include <QRegion>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -84,4 +87,39 @@ TEST(GdiRect, AFrameSetsThePixelsOfItsFourFills)
                 });
                 ASSERT_EQ(framed, expected);
             }
+}
+
+TEST(GdiRect, FilledLinesSetThePixelsOfAOnePixelPen)
+{
+    // A line across or down drawn with an opaque pen one pixel wide (a ladder's grid lines)
+    // sets the pixels from one end to the other, both included: the fill of that rectangle.
+    const struct {
+        int x1, y1, x2, y2;
+    } lines[] = {{0, 5, 63, 5}, {0, 9, -3, 9}, {7, 0, 7, 47}, {12, 30, 12, 2}, {3, 3, 3, 3}, {-4, 20, 80, 20},
+                 {40, -6, 40, 60}, {60, 47, 70, 47}};
+    const std::vector<std::function<void(QPainter&)>> states{
+        [](QPainter&) {},
+        [](QPainter& p) { p.setClipRect(QRect(6, 4, 30, 30)); },
+        [](QPainter& p) { p.setClipRegion(QRegion(0, 0, 8, 48) + QRegion(20, 0, 30, 12)); },
+        [](QPainter& p) { p.translate(5, -3); },
+    };
+    const QColor colour(200, 40, 90);
+    for (const Device device : {Device::Rgb32, Device::Premultiplied, Device::Pixmap})
+        for (size_t s = 0; s < states.size(); ++s) {
+            SCOPED_TRACE(testing::Message() << "device " << int(device) << " state " << s);
+            const QImage expected = Draw(device, states[s], [&](QPainter* dc) {
+                dc->setPen(QPen(colour, 1));
+                for (const auto& l : lines)
+                    dc->drawLine(l.x1, l.y1, l.x2, l.y2);
+            });
+            const QImage filled = Draw(device, states[s], [&](QPainter* dc) {
+                std::vector<QRect> areas;
+                for (const auto& l : lines)
+                    areas.push_back(QRect(QPoint(std::min(l.x1, l.x2), std::min(l.y1, l.y2)),
+                                          QPoint(std::max(l.x1, l.x2), std::max(l.y1, l.y2))));
+                const std::vector<COLORREF> colours(areas.size(), RGB(200, 40, 90));
+                FillSolidRects(dc, areas.data(), colours.data(), int(areas.size()));
+            });
+            ASSERT_EQ(filled, expected);
+        }
 }
