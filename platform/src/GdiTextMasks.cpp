@@ -23,6 +23,10 @@ namespace {
 constexpr int kLargest = 4096;
 constexpr int kFonts = 8;
 constexpr qsizetype kTextsPerFont = 2048;
+// ... and of a bounded number of rows of pixels: a blended text keeps a row for each run of
+// pixels its glyphs touch (a hundred or more for a number in the Korean font), and a chart
+// whose labels change at every tick meets new ones all the time.
+constexpr qsizetype kSpansPerFont = 1 << 16;
 // Blended texts are kept per colour and background too: fewer of them, and of a bounded
 // number of pixels (those they change).
 constexpr qsizetype kBlendsPerFont = 1024;
@@ -106,6 +110,8 @@ struct Font {
     QPainter::RenderHints hints;
     quint64 used = 0;
     KeptGenerations<Key, Mask> masks{kTextsPerFont};
+    // The rows of the masks the newer generation took since it began.
+    qsizetype maskSpans = 0;
     // Shared: a text over several background values holds one blend of each while it is
     // drawn, and finding the next may let a generation go.
     KeptGenerations<BlendKey, std::shared_ptr<const Blend>> blends{kBlendsPerFont};
@@ -377,25 +383,27 @@ public:
         Font& font = FontOf(dc);
         Key key{text, flags, rect.width(), rect.height()};
         if (Mask* found = font.masks.Find(key)) {
-            if (found->pending)
+            if (found->pending) {
                 *found = Find(dc, target, rect, flags, text);
+                font.maskSpans += Spans(*found);
+            }
             return *found;
         }
         // A number new at this draw (a growing volume) is written from its glyphs at once.
         Mask composed;
         if (Composed(dc, target, rect, flags, text, &composed))
-            return font.masks.Insert(key, std::move(composed));
+            return Keep(font, key, std::move(composed));
         // A number in a font of blended glyphs: its mask found at once from its glyphs, without
         // a picture where each pixel is one glyph's.
         if (BlendedFromGlyphs(dc, target, rect, flags, text, &composed))
-            return font.masks.Insert(key, std::move(composed));
+            return Keep(font, key, std::move(composed));
         QPoint origin;
         int height = 0;
         if (QImage picture = ComposedInWhite(dc, target, rect, flags, text, &origin, &height); !picture.isNull())
-            return font.masks.Insert(key, Blended(MaskOf(picture, origin, height), dc));
+            return Keep(font, key, Blended(MaskOf(picture, origin, height), dc));
         Mask seen;
         seen.pending = true;
-        return font.masks.Insert(key, std::move(seen));
+        return Keep(font, key, std::move(seen));
     }
 
     std::shared_ptr<const Blend> GetBlend(const QPainter& dc, const QImage& target, const QRect& rect, int flags,
@@ -418,6 +426,20 @@ public:
 
 private:
     Font& FontOf(const QPainter& dc) { return m_fonts.Of(dc); }
+
+    static qsizetype Spans(const Mask& mask) { return qsizetype(mask.spans.size() + mask.support.size()); }
+
+    // A new mask kept; the newer generation of the font's masks becomes the older first when
+    // its masks hold the rows they may.
+    static const Mask& Keep(Font& font, const Key& key, Mask mask)
+    {
+        if (font.maskSpans >= kSpansPerFont) {
+            font.masks.Rotate();
+            font.maskSpans = 0;
+        }
+        font.maskSpans += Spans(mask);
+        return font.masks.Insert(key, std::move(mask));
+    }
 
     PainterFontTable<Font, kFonts> m_fonts;
 };
