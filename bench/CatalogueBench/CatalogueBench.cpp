@@ -6,6 +6,7 @@
 //
 //   CatalogueBench [benchmark options]   every item, timed
 //   CatalogueBench --smoke               every item once over 2,000 bars
+//   CatalogueBench --pictures=DIR        every item once, its chart's picture written into DIR
 // Exit status 1 when an item was not added or holds no value.
 #include "BuildPaths.h"
 #include "ChartAreaHost.h"
@@ -13,6 +14,7 @@
 #include "ChartDataStore/ObjectElement.h"
 #include "ChartDataStore/ObjectIndex.h"
 #include "ChartDialogs/ItemLibrary.h"
+#include "ChartKernel/GlobalMemDC.h"
 #include "ChartKernel/PacketMemory.h"
 #include "ChartPaint/BasicBlock.h"
 #include "ChartPaint/BlockChain.h"
@@ -21,6 +23,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <chrono>
@@ -34,6 +37,7 @@
 namespace {
 
 bool g_smoke = false;
+QString g_pictures; // where each case writes its chart's picture (none: not written)
 int g_failures = 0;
 
 struct Item {
@@ -124,11 +128,23 @@ bool HoldsValues(const CObjectIndex& object)
     return false;
 }
 
+// The chart's picture as last drawn, written as DIR/name.png when pictures are asked for.
+void SavePicture(CatalogueChart& chart, const QString& name)
+{
+    if (g_pictures.isEmpty())
+        return;
+    QDir().mkpath(g_pictures);
+    const QImage* picture = chart.Chain().GetMemDC()->GetMemDCHBitmap();
+    if (!picture || !picture->save(g_pictures + QLatin1Char('/') + name + QStringLiteral(".png")))
+        std::fprintf(stderr, "could not write the picture %s\n", qPrintable(name));
+}
+
 void BareRedraw(benchmark::State& state)
 {
     CatalogueChart& chart = Chart();
     for (auto _ : state)
         chart.Chain().DrawBlockChain(ENDataParsingType(0));
+    SavePicture(chart, QStringLiteral("BareRedraw"));
 }
 
 void AddAndDraw(benchmark::State& state, const Item& item)
@@ -155,6 +171,7 @@ void AddAndDraw(benchmark::State& state, const Item& item)
             state.SkipWithError(found ? "the item holds no value" : "the item was not added");
             break;
         }
+        SavePicture(chart, QString::number(item.kind) + QLatin1Char('-') + item.name);
         pane.DelUserChartObj(item.name, ENObjectKindType(item.kind), 1);
     }
     if (bare > 0.0)
@@ -164,7 +181,8 @@ void AddAndDraw(benchmark::State& state, const Item& item)
 void RegisterCatalogue()
 {
     auto* bare = benchmark::RegisterBenchmark("BareRedraw", BareRedraw)->Unit(benchmark::kMillisecond);
-    if (g_smoke)
+    const bool once = g_smoke || !g_pictures.isEmpty();
+    if (once)
         bare->Iterations(1);
     else
         bare->MinTime(0.5);
@@ -185,7 +203,7 @@ void RegisterCatalogue()
             const std::string name = "AddAndDraw/" + std::to_string(kind) + "/" + entry.name.toStdString();
             auto* bench = benchmark::RegisterBenchmark(name.c_str(), [item](benchmark::State& state) { AddAndDraw(state, item); });
             bench->UseManualTime()->Unit(benchmark::kMillisecond);
-            if (g_smoke)
+            if (once)
                 bench->Iterations(1);
             else
                 bench->MinTime(0.2);
@@ -201,6 +219,8 @@ int main(int argc, char** argv)
     for (int i = 0; i < argc; ++i) {
         if (std::strcmp(argv[i], "--smoke") == 0)
             g_smoke = true;
+        else if (std::strncmp(argv[i], "--pictures=", 11) == 0)
+            g_pictures = QString::fromLocal8Bit(argv[i] + 11);
         else
             arguments.push_back(argv[i]);
     }

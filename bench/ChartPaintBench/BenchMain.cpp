@@ -7,6 +7,9 @@
 #include "BenchOptions.h"
 #include "ChartFixture.h"
 
+#include "ChartPaint/BlockChain.h"
+#include "ChartPaint/ChartWindowSurface.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -51,6 +54,28 @@ void SavePicture(const QImage& picture, const QString& name)
     QDir().mkpath(g_options.pictures);
     if (!picture.save(g_options.pictures + QLatin1Char('/') + name + QStringLiteral(".png")))
         std::fprintf(stderr, "could not write the picture %s\n", qPrintable(name));
+}
+
+void CheckTickPicture(benchmark::State& state, CBlockChain& chain, const std::function<void()>& tick)
+{
+    tick();
+    const QImage afterTick = chain.GetWindowSurface().Image().copy();
+    chain.DrawBlockChain(DPT_WHOLE);
+    const QImage& full = chain.GetWindowSurface().Image();
+    if (afterTick == full)
+        return;
+    QRect box;
+    for (int y = 0; y < full.height(); ++y)
+        for (int x = 0; x < full.width(); ++x)
+            if (afterTick.pixel(x, y) != full.pixel(x, y))
+                box |= QRect(x, y, 1, 1);
+    ReportFailure(state, QStringLiteral("a tick's picture differs from the full redraw's in (%1,%2)-(%3,%4)")
+                             .arg(box.left())
+                             .arg(box.top())
+                             .arg(box.right())
+                             .arg(box.bottom())
+                             .toStdString()
+                             .c_str());
 }
 
 int main(int argc, char** argv)

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace benchmark {
 class State;
 }
@@ -24,6 +26,10 @@ void SetBenchOptions(const ChartPaintBenchOptions& options);
 // Writes a case's picture as NAME.png into the pictures folder, when one was asked for.
 class QImage;
 void SavePicture(const QImage& picture, const QString& name);
+// A live tick's check: after one more tick (drawn by the real-time path) the picture the
+// chart area shows must be the full redraw's; the case fails otherwise.
+class CBlockChain;
+void CheckTickPicture(benchmark::State& state, CBlockChain& chain, const std::function<void()>& tick);
 
 void RegisterRedrawBenchmarks();
 // The recorded draws and the reference chart, gone before the application object goes.

@@ -11,6 +11,7 @@
 
 #include "ChartPaint/BasicBlock.h"
 #include "ChartPaint/BlockChain.h"
+#include "ChartPaint/ChartWindowSurface.h"
 
 #include "ChartKernel/GlobalMemDC.h"
 
@@ -123,7 +124,20 @@ void SpecialTick(benchmark::State& state, int kind)
         return;
     }
     const tagPacketCoreData last = prices->GetLastBasic();
-    const double step = std::max(1.0, std::round(last.dClose / 1000.0));
+    // The usual tick changes the newest element or none: of up and down a thousandth, the
+    // way that keeps the number of elements (untimed, the bar put back after each try).
+    const CPacketMemory* series = pane.GetPacket(ENPacketMemoryType(7));
+    const auto keepsCount = [&](double close) {
+        const int before = series->GetPacketSize();
+        pane.UpdatePacket(ENPacketMemoryType(0), PDT_CLOSE, close, -1);
+        pane.CalculateNPReal(DPT_LAST_BAR, prices->GetLastBasic(), 0);
+        const bool kept = series->GetPacketSize() == before;
+        pane.UpdatePacket(ENPacketMemoryType(0), PDT_CLOSE, last.dClose, -1);
+        pane.CalculateNPReal(DPT_LAST_BAR, prices->GetLastBasic(), 0);
+        return kept;
+    };
+    const double thousandth = std::max(1.0, std::round(last.dClose / 1000.0));
+    const double step = keepsCount(last.dClose + thousandth) ? thousandth : -thousandth;
     const double closes[2] = {last.dClose + step, last.dClose};
     int tick = 0;
     double volume = last.dVolume;
@@ -140,12 +154,15 @@ void SpecialTick(benchmark::State& state, int kind)
     };
     double bestTick = 1e30, bestFull = 1e30;
     std::vector<double> ratios;
+    const int partsBefore = chain.GetLastBarPartDraws();
+    int ticks = 0;
     for (auto _ : state) {
         const auto t0 = Clock::now();
         chain.DrawBlockChain(DPT_WHOLE);
         const double full = std::chrono::duration<double>(Clock::now() - t0).count();
         Tick();
-        double ticks = 0;
+        ++ticks;
+        double tickTime = 0;
         for (int i = 1; i < kSpecialTicksPerRound; ++i) {
             const auto t1 = Clock::now();
             Tick();
@@ -153,11 +170,15 @@ void SpecialTick(benchmark::State& state, int kind)
             bestTick = std::min(bestTick, one);
             bestCalculation = std::min(bestCalculation, calculation);
             bestDraw = std::min(bestDraw, one - calculation);
-            ticks += one;
+            tickTime += one;
+            ++ticks;
         }
         bestFull = std::min(bestFull, full);
-        ratios.push_back(ticks / (kSpecialTicksPerRound - 1) / full);
+        ratios.push_back(tickTime / (kSpecialTicksPerRound - 1) / full);
     }
+    const int partDraws = chain.GetLastBarPartDraws() - partsBefore;
+    // The picture a tick leaves is the full redraw's.
+    CheckTickPicture(state, chain, Tick);
     // The series the ticks left is the one a full build gives of the same bars.
     const std::vector<tagPacketCoreData> live = SpecialSeriesRecords(pane);
     pane.Calculate();
@@ -175,6 +196,8 @@ void SpecialTick(benchmark::State& state, int kind)
     state.counters["full_redraw_ms"] = bestFull * 1e3;
     state.counters["x_full_redraw"] = bestTick / bestFull;
     state.counters["median_x_full_redraw"] = ratios.empty() ? 0.0 : ratios[ratios.size() / 2];
+    // The share of the ticks drawn by the partial redraw (the others were drawn in full).
+    state.counters["part_share"] = ticks > 0 ? double(partDraws) / ticks : 0.0;
 }
 
 } // namespace

@@ -111,24 +111,7 @@ void LastBarTick(benchmark::State& state)
     }
     const int partDraws = chain.GetLastBarPartDraws() - partsBefore;
     // The picture a tick leaves is the full redraw's.
-    Tick();
-    const QImage afterTick = chain.GetWindowSurface().Image().copy();
-    chain.DrawBlockChain(DPT_WHOLE);
-    const QImage& full = chain.GetWindowSurface().Image();
-    if (afterTick != full) {
-        QRect box;
-        for (int y = 0; y < full.height(); ++y)
-            for (int x = 0; x < full.width(); ++x)
-                if (afterTick.pixel(x, y) != full.pixel(x, y))
-                    box |= QRect(x, y, 1, 1);
-        ReportFailure(state, QStringLiteral("a tick's picture differs from the full redraw's in (%1,%2)-(%3,%4)")
-                                 .arg(box.left())
-                                 .arg(box.top())
-                                 .arg(box.right())
-                                 .arg(box.bottom())
-                                 .toStdString()
-                                 .c_str());
-    }
+    CheckTickPicture(state, chain, Tick);
     // The bar as it was, for the cases that follow.
     pane.UpdatePacket(ENPacketMemoryType(0), PDT_CLOSE, last.dClose, -1);
     pane.UpdatePacket(ENPacketMemoryType(0), PDT_VOLUME, last.dVolume, -1);

@@ -203,8 +203,10 @@ void ChartBoard::Take(int receiver, const char* body, int length)
         return;
     tagRealRecvData_NUM record;
     QString code;
+    // As the chart form control reads it: a record without a date, which the chart dates by
+    // its own trading day.
     if (!chartbox::RealRecordFromTrade(QStringLiteral("17"), body + PathRecords::kRecordOffset,
-                                       long(length - PathRecords::kRecordOffset), QDate::currentDate(), record, code))
+                                       long(length - PathRecords::kRecordOffset), QDate(), record, code))
         return;
     const std::u16string key = code.toStdU16String();
     m_charts[size_t(receiver)]->ReceiveReal(key.c_str(), &record, 1, 0, u"");

@@ -19,6 +19,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -95,8 +96,8 @@ void PathCase(benchmark::State& state, bool relay)
 }
 
 // The chart's cost of a tick (the terminal side's CPU per trade the charts took) with no
-// window open, by the charts' count, for the ratio of the cases with every window open.
-std::map<int, double> g_chartTickUs;
+// window open, by the charts' count and rate, for the ratio of the cases with every window open.
+std::map<std::pair<int, int>, double> g_chartTickUs;
 
 // The live charts (range 0: charts, 1: every window open, 2: trades a second on each chart;
 // each trade is sent with its quote record, which the charts ignore).
@@ -130,8 +131,8 @@ void ChartCase(benchmark::State& state)
         state.counters["late_ms"] = figures.lateMs;
         state.counters["chart_paints_per_s"] = figures.chartPaintsPerSecond;
         if (!windows)
-            g_chartTickUs[charts] = tickUs;
-        else if (const auto none = g_chartTickUs.find(charts); none != g_chartTickUs.end() && none->second > 0)
+            g_chartTickUs[{charts, ticks}] = tickUs;
+        else if (const auto none = g_chartTickUs.find({charts, ticks}); none != g_chartTickUs.end() && none->second > 0)
             state.counters["x_none"] = tickUs / none->second;
         if (figures.Lost() != 0 || !figures.chartNewest || !figures.newestShown) {
             std::fprintf(stderr, "%d chart(s)%s: %lld of %lld records lost, the newest %s\n", charts,
@@ -182,9 +183,14 @@ void RegisterCases()
                 ->Unit(benchmark::kMillisecond);
         }
     }
-    // One chart at 1,000 trades a second and ten at 100 each, with no window and with every
+    // One chart at 1,000 trades a second, ten at 100 each (2,000 records a second with their
+    // quotes) and ten at 500 each (10,000 records a second), with no window and with every
     // window of a live chart open (the case without first: the ratio's reference).
-    for (const auto& [charts, ticks] : {std::pair{1, 1000}, std::pair{10, 100}}) {
+    // The smoke run sends them all at one rate: the last would repeat the ten charts' case.
+    std::vector<std::pair<int, int>> chartCases{{1, 1000}, {10, 100}, {10, 500}};
+    if (g_settings.smoke)
+        chartCases.pop_back();
+    for (const auto& [charts, ticks] : chartCases) {
         for (int windows : {0, 1}) {
             benchmark::RegisterBenchmark("LiveChart", ChartCase)
                 ->ArgNames({"charts", "windows", "ticks"})

@@ -5,6 +5,8 @@
 
 #include "GdiDirectPixels.h"
 #include "GdiLinePixels.h"
+#include "GdiPatternTile.h"
+#include "GdiPolygonMasks.h"
 
 #include <QImage>
 #include <QPaintEngine>
@@ -383,10 +385,11 @@ void LineSegment(QPainter* dc, int x1, int y1, int x2, int y2)
 
 namespace {
 
-// Rectangle drawn into the picture's pixels, as the painter draws it: the brush fills the
-// shape's rectangle and a one-pixel pen draws its four edges over it (one pixel further right
-// and down than the fill); a rectangle of one pixel with a pen shows nothing. False when the
-// pen, the brush or the painter need the painter.
+// Rectangle drawn into the picture's pixels, as the painter draws it: the brush (solid, or a
+// pattern repeated from its tile) fills the shape's rectangle and a one-pixel pen draws its
+// four edges over it (one pixel further right and down than the fill); a rectangle of one
+// pixel with a pen shows nothing. False when the pen, the brush or the painter need the
+// painter.
 bool DirectRectangle(QPainter* dc, const RECT& rect)
 {
     const QPen& pen = dc->pen();
@@ -396,12 +399,14 @@ bool DirectRectangle(QPainter* dc, const RECT& rect)
     if (outline
         && (pen.style() != Qt::SolidLine || !pen.isSolid() || pen.widthF() > 1.0 || pen.color().alpha() != 255))
         return false;
-    if (fill && (brush.style() != Qt::SolidPattern || brush.color().alpha() != 255))
+    const bool patterned = fill && brush.style() != Qt::SolidPattern;
+    if (fill && !patterned && brush.color().alpha() != 255)
         return false;
     if (!NearOrigin(rect.left, rect.top, rect.right, rect.bottom))
         return false;
     DirectPixels pixels;
-    if (!pixels.Begin(*dc))
+    PatternTile pattern;
+    if (!pixels.Begin(*dc) || (patterned && !pattern.Take(*dc, pixels)))
         return false;
     const QRect shape = ShapeRect(rect);
     const int left = shape.x(), top = shape.y();
@@ -409,14 +414,19 @@ bool DirectRectangle(QPainter* dc, const RECT& rect)
     if (outline && right == left && bottom == top)
         return true;
     pixels.KeepWithin(left, top, right, bottom);
-    if (fill)
+    if (patterned)
+        pattern.Fill(pixels, left, top, right - 1, bottom - 1);
+    else if (fill)
         pixels.Fill(left, top, right - 1, bottom - 1, pixels.Value(brush.color()));
     if (outline) {
+        // The painter's outline leaves out its last corner when its left edge lies two pixels
+        // or more left of the picture (the patterned rectangles it drew keep that).
+        const int corner = patterned && left + int(dc->transform().dx()) <= -2 && bottom != top ? 1 : 0;
         const std::uint32_t value = pixels.Value(pen.color());
         pixels.Fill(left, top, right, top, value);
-        pixels.Fill(left, bottom, right, bottom, value);
+        pixels.Fill(left, bottom, right - corner, bottom, value);
         pixels.Fill(left, top, left, bottom, value);
-        pixels.Fill(right, top, right, bottom, value);
+        pixels.Fill(right, top, right, bottom - corner, value);
     }
     return true;
 }
@@ -490,6 +500,8 @@ void Ellipse(QPainter* dc, const RECT& rect)
 void Polygon(QPainter* dc, const POINT* points, int count)
 {
     if (!Usable(dc) || !points || count < 2 || OutsidePart(dc, points, count))
+        return;
+    if (DrawKeptPolygon(*dc, points, count))
         return;
     QPolygon polygon;
     polygon.reserve(count);

@@ -21,6 +21,7 @@
 #include <pthread.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -28,6 +29,7 @@
 #include <memory>
 #include <mutex>
 #include <unordered_map>
+#include <vector>
 
 Q_LOGGING_CATEGORY(lcWindow, "kavra.platform.window")
 
@@ -58,6 +60,9 @@ struct TimerEntry {
 
 std::mutex g_mutex;
 std::unordered_map<HWND, LocalWindow> g_windows;
+// The windows of each owner, for WindowFromObject: a screen's controls ask for their
+// parents' windows on every record, among thousands of windows.
+std::unordered_map<const QObject*, std::vector<HWND>> g_windowsByOwner;
 std::unordered_map<HWND, std::unordered_map<UINT_PTR, TimerEntry>> g_timers;
 std::uint32_t g_block = 0;
 std::uint32_t g_nextInBlock = kHandleBlockSize; // forces a block on first use
@@ -397,6 +402,7 @@ HWND RegisterWindow(QObject* owner, IWindowProc* proc, const QString& title, con
     if (window.published)
         publish(hWnd, window);
     g_windows.emplace(hWnd, std::move(window));
+    g_windowsByOwner[owner].push_back(hWnd);
     lock.unlock();
     if (auto* widget = qobject_cast<QWidget*>(owner); widget && widget->isWindow() && !title.isEmpty())
         widget->setWindowTitle(title);
@@ -414,6 +420,11 @@ void UnregisterWindow(HWND hWnd)
         QObject::disconnect(it->second.destroyedConnection);
         if (it->second.published)
             QFile::remove(windowFile(hWnd));
+        if (auto owned = g_windowsByOwner.find(it->second.owner); owned != g_windowsByOwner.end()) {
+            std::erase(owned->second, hWnd);
+            if (owned->second.empty())
+                g_windowsByOwner.erase(owned);
+        }
         g_windows.erase(it);
     }
     // What other threads sent it and its owner has not taken yet is answered now, as the
@@ -756,12 +767,10 @@ HWND WindowFromObject(const QObject* owner)
     if (!owner)
         return 0;
     std::lock_guard lock(g_mutex);
-    HWND found = 0;
-    for (const auto& [hWnd, window] : g_windows) {
-        if (window.owner == owner && (found == 0 || hWnd < found))
-            found = hWnd;
-    }
-    return found;
+    const auto owned = g_windowsByOwner.find(owner);
+    if (owned == g_windowsByOwner.end() || owned->second.empty())
+        return 0;
+    return *std::min_element(owned->second.begin(), owned->second.end());
 }
 
 void ProcessSentMessages()

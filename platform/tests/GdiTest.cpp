@@ -1,3 +1,4 @@
+#include "ClipParts.h"
 #include "PixelCanvas.h"
 
 #include "platform/GdiColor.h"
@@ -177,12 +178,7 @@ void ExpectWidePenDrawingAsThePainters(const WidePenCase& c, const QPen& pen, Ow
     {
         QPainter dc(&ours);
         dc.translate(c.shift);
-        if (!c.clip.empty()) {
-            QRegion clip;
-            for (const QRect& r : c.clip)
-                clip += r;
-            dc.setClipRegion(clip);
-        }
+        SetClipParts(dc, c.clip);
         dc.setPen(pen);
         dc.setBrush(Qt::NoBrush);
         helper(dc);

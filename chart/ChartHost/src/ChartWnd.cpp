@@ -85,6 +85,7 @@ CChartWnd::~CChartWnd()
     // Trend lines kept across a restart.
     SaveToolsOfItemLink();
     KillCompareAutoRotate();
+    LastRealDrawer::Forget(this);
     m_pBasicBlock = nullptr;
     m_pBlockChain.reset();
     m_hWnd.Reset();

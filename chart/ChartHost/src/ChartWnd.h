@@ -843,6 +843,13 @@ private:
     void OnRealDrawTimer();
     static constexpr qint64 kRealDrawGapMs = 120;
     int m_bRealDrawArmed = 0, m_bRealDrawWanted = 0;
+    // The draw timers of several windows that end in one turn of the event loop draw one a
+    // turn (kRealDrawSpacingMs).
+    struct LastRealDrawer {
+        static bool TooSoonFor(const CChartWnd* wnd);
+        static void Note(const CChartWnd* wnd);
+        static void Forget(const CChartWnd* wnd);
+    };
     // What the batches since the data windows' last refresh did: the largest draw type (0
     // none) and the bars they added.
     int m_nRealWindowsDrawType = 0, m_nRealWindowsAdded = 0;
@@ -1042,6 +1049,9 @@ public:
     static constexpr UINT_PTR kReRequestTimer = 100;
     // The real-time draw put off to the end of the 120 ms after the last one.
     static constexpr UINT_PTR kRealDrawTimer = 101;
+    // A window whose draw timer ends in a turn of the event loop in which another window drew
+    // its real-time batch tries again this much later.
+    static constexpr int kRealDrawSpacingMs = 1;
     // Shows (1) or hides (0) the replay panel; hiding stops a replay.
     void ChangeShowDataRepeatDlg(int show);
     // The replay panel's requests: lParam 0 start, 1 pause, 2 stop, 3 resume, 4 hide.

@@ -1,8 +1,9 @@
 // What follows the bar step of a real-time record and the end of its batch: the draw type,
 // the view and scroll range, gap matching, the indicators' recalculation (at once for a
 // single record, once at the end for a batch), the program-trading series and the redraw,
-// at most one draw per 120 ms (batches in between leave their draw type to the next paint),
-// then the title and the data windows (ChartWndRealWindows.cpp).
+// at most one draw per 120 ms (batches in between leave their draw type to the next paint)
+// and one chart of the screen a turn of the event loop, then the title and the data windows
+// (ChartWndRealWindows.cpp).
 
 #include "ChartWnd.h"
 #include "ChartWndRealTick.h"
@@ -15,7 +16,9 @@
 
 #include "platform/Window.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QMetaObject>
 
 namespace {
 
@@ -39,7 +42,39 @@ std::function<qint64()>& DrawClock()
     return clock;
 }
 
+// The window that last drew a real-time batch from its draw timer in this turn of the event
+// loop; a posted call forgets it once the loop turns.
+const CChartWnd* g_lastRealDrawer = nullptr;
+bool g_turnEndPosted = false;
+
 } // namespace
+
+bool CChartWnd::LastRealDrawer::TooSoonFor(const CChartWnd* wnd)
+{
+    return g_lastRealDrawer && g_lastRealDrawer != wnd;
+}
+
+void CChartWnd::LastRealDrawer::Note(const CChartWnd* wnd)
+{
+    g_lastRealDrawer = wnd;
+    QCoreApplication* application = QCoreApplication::instance();
+    if (g_turnEndPosted || !application)
+        return;
+    g_turnEndPosted = true;
+    QMetaObject::invokeMethod(
+        application,
+        [] {
+            g_turnEndPosted = false;
+            g_lastRealDrawer = nullptr;
+        },
+        Qt::QueuedConnection);
+}
+
+void CChartWnd::LastRealDrawer::Forget(const CChartWnd* wnd)
+{
+    if (g_lastRealDrawer == wnd)
+        g_lastRealDrawer = nullptr;
+}
 
 void CChartWnd::SetRealDrawClock(std::function<qint64()> clock)
 {
@@ -244,6 +279,14 @@ void CChartWnd::DrawPendingNow()
 
 void CChartWnd::OnRealDrawTimer()
 {
+    // Windows whose 120 ms end together draw one a turn of the event loop: when another
+    // window drew its real-time batch in this turn (this same pass over the due timers),
+    // this one tries again a moment later, so that the timers and repaints due meanwhile
+    // come in between instead of after every chart of the screen.
+    if (LastRealDrawer::TooSoonFor(this)) {
+        ArmChartTimer(kRealDrawTimer, kRealDrawSpacingMs);
+        return;
+    }
     ArmChartTimer(kRealDrawTimer, 0);
     m_bRealDrawArmed = 0;
     if (m_bRealDrawWanted == 1) {
@@ -254,4 +297,5 @@ void CChartWnd::OnRealDrawTimer()
         m_nLastDrawTick = DrawClock()();
     }
     FlushRealWindows();
+    LastRealDrawer::Note(this);
 }

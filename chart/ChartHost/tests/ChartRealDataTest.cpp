@@ -4,6 +4,7 @@
 
 #include "ChartManager.h"
 #include "ChartWnd.h"
+#include "FakeChartClock.h"
 #include "RealRecords.h"
 #include "RecordingWindow.h"
 
@@ -37,28 +38,40 @@ protected:
         host.resize(500, 300);
         control.resize(500, 300);
         host.show();
-        frame = std::make_unique<CChartManager>();
-        EXPECT_TRUE(frame->Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 500, 300), &control, 100, ChartFrameOwner::Chart));
-        frame->SetShowBars(1, 1);
-        frame->CreateDlgBars(&control, 0);
-        frame->InitChartManager({}, {}, QStringLiteral("0501"), -1);
-        frame->resize(500, 300);
+        frame = MakeFrame(&control);
         wnd = frame->GetChartWindow();
         pane = wnd->GetBasicBlock();
         CChartWnd::SetRealDrawClock([this] { return now; });
     }
     ~RealChart() override { CChartWnd::SetRealDrawClock(nullptr); }
 
+    // A chart frame of screen 0501 in the control.
+    static std::unique_ptr<CChartManager> MakeFrame(QWidget* control)
+    {
+        auto made = std::make_unique<CChartManager>();
+        EXPECT_TRUE(made->Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 500, 300), control, 100, ChartFrameOwner::Chart));
+        made->SetShowBars(1, 1);
+        made->CreateDlgBars(control, 0);
+        made->InitChartManager({}, {}, QStringLiteral("0501"), -1);
+        made->resize(500, 300);
+        return made;
+    }
+
     // The frame shows code VIC (market 1, a stock) in the given period and holds the bars.
     void Load(int period, int unit, const std::vector<tagPacketCoreData>& bars, const QString& market = "1001")
     {
-        wnd->SetPeriodTypeValue(period, unit);
-        wnd->SetRealItem(QStringLiteral("VIC"), QStringLiteral("Vingroup"), market, QStringLiteral("0"));
-        wnd->SetTodayDate(20261218);
+        Load(wnd, period, unit, bars, market);
+    }
+    static void Load(CChartWnd* chart, int period, int unit, const std::vector<tagPacketCoreData>& bars,
+                     const QString& market = "1001")
+    {
+        chart->SetPeriodTypeValue(period, unit);
+        chart->SetRealItem(QStringLiteral("VIC"), QStringLiteral("Vingroup"), market, QStringLiteral("0"));
+        chart->SetTodayDate(20261218);
         for (const tagPacketCoreData& b : bars)
-            pane->AddPacket(0, b);
-        wnd->GetBlockChain()->InitPacketSize(int(bars.size()), 1);
-        wnd->SetMainQueryRecieved(1);
+            chart->GetBasicBlock()->AddPacket(0, b);
+        chart->GetBlockChain()->InitPacketSize(int(bars.size()), 1);
+        chart->SetMainQueryRecieved(1);
     }
     int Feed(std::vector<tagRealRecvData_NUM> records, const QString& code = QStringLiteral("VIC"))
     {
@@ -363,6 +376,82 @@ TEST_F(ChartRealData, RedrawsAtMostOncePer120Milliseconds)
     ASSERT_EQ(Feed({Rec(20261218, 90004, 104, 1, 3)}), 0);
     EXPECT_EQ(wnd->GetPendingDrawType(), -1);
     EXPECT_GE(wnd->PaintCount(), paints + 2);
+}
+
+TEST_F(ChartRealData, ChartsWhoseDrawTimersEndTogetherDrawOneATurnOfTheEventLoop)
+{
+    // Three charts of one screen, each with a draw held for the end of its 120 ms.
+    FakeChartClock clock;
+    // The screen holds them one below the other.
+    RecordingWindow secondControl(&host), thirdControl(&host);
+    host.resize(500, 900);
+    for (RecordingWindow* other : {&secondControl, &thirdControl}) {
+        other->setGeometry(0, other == &secondControl ? 300 : 600, 500, 300);
+        other->show();
+    }
+    const std::unique_ptr<CChartManager> second = MakeFrame(&secondControl);
+    const std::unique_ptr<CChartManager> third = MakeFrame(&thirdControl);
+    const std::vector<CChartWnd*> charts = {wnd, second->GetChartWindow(), third->GetChartWindow()};
+    for (CChartWnd* chart : charts) {
+        Load(chart, 4, 1, {RealBar(20261217, 42000), RealBar(20261218, 42100)});
+        chart->show();
+    }
+    QCoreApplication::processEvents();
+    std::vector<int> paints;
+    for (CChartWnd* chart : charts) {
+        tagRealRecvData_NUM first = Rec(20261218, 0, 42200, 1, 1100);
+        ASSERT_EQ(chart->ProcessRealData(QStringLiteral("VIC"), &first, 1, 0, QString()), 0);
+        paints.push_back(chart->PaintCount());
+    }
+    now += 50;
+    for (CChartWnd* chart : charts) {
+        tagRealRecvData_NUM held = Rec(20261218, 0, 42300, 1, 1101);
+        ASSERT_EQ(chart->ProcessRealData(QStringLiteral("VIC"), &held, 1, 0, QString()), 0);
+        ASSERT_EQ(chart->GetPendingDrawType(), 1);
+    }
+    QCoreApplication::processEvents();
+    const auto drawTimerEnds = [](CChartWnd* chart) { SendMessage(chart->GetSafeHwnd(), WM_TIMER, CChartWnd::kRealDrawTimer, 0); };
+
+    // The timers end in one pass: the first chart draws, the others try again a moment later.
+    clock.armed.clear();
+    for (CChartWnd* chart : charts)
+        drawTimerEnds(chart);
+    EXPECT_EQ(charts[0]->PaintCount(), paints[0] + 1);
+    EXPECT_EQ(charts[0]->GetPendingDrawType(), -1);
+    for (size_t i : {1, 2}) {
+        EXPECT_EQ(charts[i]->PaintCount(), paints[i]) << i;
+        EXPECT_EQ(charts[i]->GetPendingDrawType(), 1) << i;  // still to be drawn
+    }
+    EXPECT_EQ(clock.armed, (QList<QPair<int, int>>{{int(CChartWnd::kRealDrawTimer), 0},
+                                                     {int(CChartWnd::kRealDrawTimer), CChartWnd::kRealDrawSpacingMs},
+                                                     {int(CChartWnd::kRealDrawTimer), CChartWnd::kRealDrawSpacingMs}}));
+
+    // After a turn of the loop the next one draws, and the last one after another turn.
+    QCoreApplication::processEvents();
+    drawTimerEnds(charts[1]);
+    drawTimerEnds(charts[2]);
+    EXPECT_EQ(charts[1]->PaintCount(), paints[1] + 1);
+    EXPECT_EQ(charts[2]->PaintCount(), paints[2]);
+    QCoreApplication::processEvents();
+    drawTimerEnds(charts[2]);
+    EXPECT_EQ(charts[2]->PaintCount(), paints[2] + 1);
+    for (CChartWnd* chart : charts)
+        EXPECT_EQ(chart->GetPendingDrawType(), -1);
+
+    // One chart alone draws each time its timer ends, however often in one turn.
+    now += 200;
+    tagRealRecvData_NUM next = Rec(20261218, 0, 42400, 1, 1102);
+    ASSERT_EQ(charts[2]->ProcessRealData(QStringLiteral("VIC"), &next, 1, 0, QString()), 0);
+    now += 50;
+    next = Rec(20261218, 0, 42500, 1, 1103);
+    ASSERT_EQ(charts[2]->ProcessRealData(QStringLiteral("VIC"), &next, 1, 0, QString()), 0);
+    const int before = charts[2]->PaintCount();
+    ASSERT_EQ(charts[2]->GetPendingDrawType(), 1);
+    drawTimerEnds(charts[2]);
+    EXPECT_EQ(charts[2]->PaintCount(), before + 1);
+    // Every chart ends on its last trade.
+    for (size_t i = 0; i < charts.size(); ++i)
+        EXPECT_EQ(charts[i]->GetBasicBlock()->GetPacket(0)->GetLastBasic().dClose, i == 2 ? 42500 : 42300) << i;
 }
 
 TEST_F(ChartRealData, AHeldAppendIsNotDrawnAsALaterUpdate)

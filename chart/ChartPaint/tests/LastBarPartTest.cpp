@@ -3,6 +3,7 @@
 // scale, a high or low or a title falls back to the full redraw.
 #include "BuildPaths.h"
 #include "ChartAreaHost.h"
+#include "PictureDifferences.h"
 
 #include "ChartPaint/BasicBlock.h"
 #include "ChartPaint/BlockChain.h"
@@ -24,28 +25,6 @@
 #include <tuple>
 
 namespace {
-
-// Where two pictures differ: the count of pixels and the box around them (empty: nowhere).
-QString Differences(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size())
-        return QStringLiteral("sizes differ");
-    int count = 0;
-    QRect box;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y)) {
-                ++count;
-                box |= QRect(x, y, 1, 1);
-            }
-    return count == 0 ? QString()
-                      : QStringLiteral("%1 pixels in (%2,%3)-(%4,%5)")
-                            .arg(count)
-                            .arg(box.left())
-                            .arg(box.top())
-                            .arg(box.right())
-                            .arg(box.bottom());
-}
 
 // The sample's minute bars in a chart window with candles and volume, the moving averages and
 // Bollinger's bands over the price, MACD and RSI in blocks of their own, as the indicator

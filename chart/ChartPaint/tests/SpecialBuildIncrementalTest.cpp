@@ -159,6 +159,69 @@ TEST(SpecialBuildIncremental, LiveTicksFromTheChangedBarGiveTheFullRebuild)
     }
 }
 
+// Every kind over a steady rise, then scripted ticks and a bar: a tick that adds elements and
+// one that takes them back (the series is again the one before them), a tick that turns the
+// direction and one that takes the turn back, a new bar and a turn on it. Each pass walks
+// from the bar that changed and ends as a rebuild from the first bar.
+TEST(SpecialBuildIncremental, TakeBacksAndTurnsWalkFromTheChangedBarOnly)
+{
+    struct Step {
+        const char* name;
+        bool newBar;
+        double move; // from the close before the step
+        bool restores; // the series is again the one before the step that this one takes back
+    };
+    const Step steps[] = {
+        {"a tick that adds elements", false, 4.0, false},
+        {"a tick that takes them back", false, -4.0, true},
+        {"a tick that turns the direction", false, -7.0, false},
+        {"a tick that takes the turn back", false, 7.0, true},
+        {"a new bar further up", true, 2.0, false},
+        {"a turn on the new bar", false, -8.0, false},
+    };
+    for (const KindCase& c : kKinds) {
+        SCOPED_TRACE(c.name);
+        LivePane live(c), whole(c);
+        for (int i = 0; i < 80; ++i)
+            for (LivePane* pane : {&live, &whole})
+                pane->p.AppendBar(100.0 + i * 0.5 + (i % 4 == 3 ? -1.0 : 0.0), 100.0 + i);
+        for (LivePane* pane : {&live, &whole}) {
+            pane->p.pane.Calculate();
+            pane->p.pane.SetPacketFullSize(pane->p.Series()->GetPacketSize());
+        }
+        std::vector<std::array<double, 7>> beforeLast = Described(live.p);
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.name);
+            const std::vector<std::array<double, 7>> before = Described(live.p);
+            const double close = live.p.Prices()->GetLastValue(PDT_CLOSE) + step.move;
+            for (LivePane* pane : {&live, &whole}) {
+                if (step.newBar)
+                    pane->p.AppendBar(close, 50.0);
+                else
+                    pane->p.Tick(close, 60.0);
+            }
+            const ENDataParsingType type = step.newBar ? DPT_APPENDED : DPT_LAST_BAR;
+            whole.p.block->ForgetWalkMarks();
+            const int wholeResult = whole.p.pane.CalculateNPReal(type, whole.p.Prices()->GetLastBasic(), 0);
+            const int liveResult = live.p.pane.CalculateNPReal(type, live.p.Prices()->GetLastBasic(), 0);
+            EXPECT_EQ(live.p.block->m_nLastWalkFrom, live.p.Prices()->GetPacketSize() - 1) << "the bar that changed";
+            EXPECT_EQ(Described(live.p), Described(whole.p));
+            EXPECT_EQ(Boxes(live.p.pane), Boxes(whole.p.pane));
+            EXPECT_EQ(Values(live.average), Values(whole.average));
+            EXPECT_EQ(liveResult, wholeResult);
+            EXPECT_EQ(live.p.block->m_bEarlierElementsChanged, whole.p.block->m_bEarlierElementsChanged);
+            EXPECT_EQ(live.p.pane.GetPacketTotSize(), whole.p.pane.GetPacketTotSize());
+            // The polyline's last line follows the latest close while the count of lines
+            // stays, so only the kinds of whole elements come back exactly.
+            if (step.restores && c.kind != 16)
+                EXPECT_EQ(Described(live.p), beforeLast) << "the series as it stood before the tick taken back";
+            else if (!step.newBar)
+                EXPECT_NE(Described(live.p), before) << "the tick changed the series";
+            beforeLast = before;
+        }
+    }
+}
+
 // The walk starts at the first bar again when what it depends on changed since the last
 // pass: the amount, a bar before the newest, the series itself. The series is then the one
 // a full build gives.

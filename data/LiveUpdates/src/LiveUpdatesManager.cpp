@@ -12,6 +12,7 @@
 
 #include <QElapsedTimer>
 #include <QMetaObject>
+#include <QTimer>
 
 #include <cerrno>
 #include <cstring>
@@ -20,8 +21,10 @@ namespace {
 
 CRealManagerSlot<CLiveUpdatesManager> g_manager;
 
-// How long the window's thread hands on pushes before its event loop gets a turn.
-constexpr qint64 kTakeSliceNs = 8000000;
+// How long the window's thread hands on pushes before its event loop gets a turn: short
+// enough that a timer due meanwhile (a chart's draw, a frame's repaint) comes within a few
+// milliseconds of its time, also with the screens' own work in the same turn.
+constexpr qint64 kTakeSliceNs = 2000000;
 
 // The data lives only during the send: a copy goes through the manager's queue, so the
 // channel's thread never waits for parsing or screen updates. The queue's notice is a
@@ -61,8 +64,16 @@ CLiveUpdatesManager::CLiveUpdatesManager(CRealManagerProfile profile)
     : m_profile(std::move(profile))
     , m_pTicks(std::make_unique<CPeriodicTickSource>())
     , m_packets(std::make_shared<CRealPacketQueue>())
+    , m_pTakeRest(std::make_unique<QTimer>())
 {
     m_types.SetSource(m_profile.tableNameSpace, m_profile.tableFile, m_profile.moneyField);
+    m_pTakeRest->setSingleShot(true);
+    m_pTakeRest->setInterval(0);
+    m_pTakeRest->setTimerType(Qt::PreciseTimer);
+    QObject::connect(m_pTakeRest.get(), &QTimer::timeout, this, [this] {
+        const CPacedRepaints paced;
+        TakePackets();
+    });
 }
 
 CLiveUpdatesManager::~CLiveUpdatesManager()
@@ -75,6 +86,7 @@ CLiveUpdatesManager::~CLiveUpdatesManager()
         m_pTicks->Stop();
     m_nTimerId = UINT(-1);
     std::lock_guard lock(m_lock);
+    m_listsByName.clear();
     m_mapSubscriptions.clear();
 }
 
@@ -191,8 +203,9 @@ void CLiveUpdatesManager::TakePackets()
     while (m_packets->Take(&packet)) {
         OnRealPacket(packet.constData(), int(packet.size()));
         if (slice.nsecsElapsed() >= kTakeSliceNs) {
-            // The rest waits for the next turn; the notice stays pending meanwhile.
-            PostMessage(GetSafeHwnd(), WM_DS_PACKET, 0, 0);
+            // The rest waits for the next turn, after the timers due by now (a posted
+            // message would come before them); the notice stays pending meanwhile.
+            m_pTakeRest->start();
             return;
         }
     }

@@ -20,6 +20,16 @@ namespace {
 constexpr int kChannelOffset = LocalPacketHeader::kSelectorOffset; // 564
 constexpr int kBodyOffset = 584; // local header and wire header area
 
+// "<type>.<key>", the name of a subscription list, made in one allocation (every push
+// looks up two).
+QString ListName(const QString& type, const QString& key)
+{
+    QString name;
+    name.reserve(type.size() + 1 + key.size());
+    name.append(type).append(u'.').append(key);
+    return name;
+}
+
 QString firstValue(IField* field)
 {
     return TrimmedRight(field->GetAtStr(0));
@@ -36,7 +46,11 @@ QString CLiveUpdatesManager::PacketType(const char* data) const
             return QStringLiteral("A");
         return QString(letter);
     }
-    return RealTypeNames::FromWire(int(static_cast<signed char>(data[m_profile.typeOffset])));
+    const unsigned char byte = static_cast<unsigned char>(data[m_profile.typeOffset]);
+    QString& name = m_wireTypeNames[byte];
+    if (name.isNull())
+        name = RealTypeNames::FromWire(int(static_cast<signed char>(byte)));
+    return name;
 }
 
 void CLiveUpdatesManager::NotifyApplication()
@@ -110,7 +124,7 @@ void CLiveUpdatesManager::DispatchRecord(const QString& type, const QString& key
         for (int i = 0; i < list->size(); ++i)
             list->at(i)->ProcessRealRecord(type, key, market, records, body, length);
     };
-    deliver(QStringLiteral("%1.%2").arg(type, key));
+    deliver(ListName(type, key));
     if (key != QLatin1String("*"))
-        deliver(QStringLiteral("%1.*").arg(type));
+        deliver(ListName(type, QStringLiteral("*")));
 }

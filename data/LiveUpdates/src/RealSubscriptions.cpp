@@ -25,8 +25,7 @@ void splitName(const QString& name, QString& type, QString& key)
 
 CLiveUpdatesManager::SubscriberList* CLiveUpdatesManager::ListOf(const QString& name)
 {
-    const auto it = m_mapSubscriptions.find(name);
-    return it == m_mapSubscriptions.end() ? nullptr : it->second.get();
+    return m_listsByName.value(name, nullptr);
 }
 
 QList<IRealSubscriber*> CLiveUpdatesManager::Subscribers(const QString& type, const QString& key) const
@@ -55,6 +54,7 @@ int CLiveUpdatesManager::AddRegRealTime(const QString& type, const QString& key,
         if (!list) {
             auto made = std::make_unique<SubscriberList>();
             made->append(control);
+            m_listsByName.insert(name, made.get());
             m_mapSubscriptions.emplace(name, std::move(made));
             QueueRegistration(type, key);
             LiveUpdatesLog(__LINE__, CLog::LOG_INFO, "AddRegRealTime new added: %s.%s: and strKey(%s)", type, key, name);

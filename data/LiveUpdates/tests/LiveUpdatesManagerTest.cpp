@@ -10,10 +10,13 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QTimer>
 
 #include <chrono>
 #include <future>
+#include <set>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -305,6 +308,94 @@ TEST_F(Manager, HighRateStreamArrivesCompleteAndInOrderWithoutHoldingTheSender)
     EXPECT_EQ(counter.last, kRecords);
     EXPECT_EQ(counter.notRising, 0);
     manager->AddRegRealTime("17", "005930", &counter, 0);
+}
+
+// Counts the events this thread's event loop hands out (any receiver).
+class EventCounter : public QObject {
+public:
+    EventCounter() { QCoreApplication::instance()->installEventFilter(this); }
+    ~EventCounter() override { QCoreApplication::instance()->removeEventFilter(this); }
+    bool eventFilter(QObject*, QEvent*) override
+    {
+        ++events;
+        return false;
+    }
+    std::int64_t events = 0;
+};
+
+// Notes, for every record of its key, the price and how many events the loop had handed out
+// by then; on its first record it starts a timer due at once.
+class SliceWatcher : public IRealSubscriber {
+public:
+    explicit SliceWatcher(const EventCounter& counter) : m_counter(counter)
+    {
+        due.setSingleShot(true);
+        due.setInterval(0);
+        QObject::connect(&due, &QTimer::timeout, [this] { recordsBeforeTheTimer = int(prices.size()); });
+    }
+    int ProcessRealRecord(const QString&, const QString&, const QString&, QList<CRecordInfo*>* records, const char*,
+                          int) override
+    {
+        if (prices.empty())
+            due.start();
+        prices.push_back(records->first()->GetField(1)->GetAtStr(0).trimmed().toInt());
+        eventsSeen.push_back(m_counter.events);
+        return 1;
+    }
+    void OnRealTimerTick() override {}
+    IParser* GetRealParser() override { return nullptr; }
+    // The runs of records handed on without an event in between.
+    int SlicesOf(int records) const
+    {
+        return int(std::set<std::int64_t>(eventsSeen.begin(), eventsSeen.begin() + records).size());
+    }
+
+    QTimer due;
+    std::vector<int> prices;
+    std::vector<std::int64_t> eventsSeen;
+    int recordsBeforeTheTimer = -1;
+
+private:
+    const EventCounter& m_counter;
+};
+
+TEST_F(Manager, ALongBurstIsHandedOnInSlicesWithTheTimersDueInBetweenAndNothingLostOrReordered)
+{
+    Start();
+    const EventCounter counter;
+    SliceWatcher first(counter), second(counter);
+    ASSERT_EQ(manager->AddRegRealTime("17", "005930", &first, 1), 1);
+    ASSERT_EQ(manager->AddRegRealTime("17", "000660", &second, 1), 1);
+    // A burst of the two codes in turn, all waiting before this thread takes the first.
+    constexpr int kRecords = 20000;
+    const HWND window = manager->GetSafeHwnd();
+    std::thread channel([&] {
+        for (int i = 1; i <= kRecords; ++i) {
+            const QByteArray bytes = RealPush(17, kChannel, i % 2 ? "005930" : "000660", QString::number(i));
+            COPYDATASTRUCT copyData{PKT_KIND_UNPACKED_REAL, DWORD(bytes.size()), const_cast<char*>(bytes.constData())};
+            LRESULT answer = -1;
+            SendMessageTimeout(window, WM_COPYDATA, 0, LPARAM(&copyData), UINT(-1), &answer);
+        }
+    });
+    channel.join();
+    QDeadlineTimer deadline(60000);
+    while (first.prices.size() + second.prices.size() < size_t(kRecords) && !deadline.hasExpired())
+        QCoreApplication::processEvents();
+
+    // Every record reached its control, in the order sent.
+    std::vector<int> odd, even;
+    for (int i = 1; i <= kRecords; ++i)
+        (i % 2 ? odd : even).push_back(i);
+    EXPECT_EQ(first.prices, odd);
+    EXPECT_EQ(second.prices, even);
+    // The burst took more than one turn of the loop, and the timer that came due in the first
+    // slice fired before the next: the rest waited for it.
+    EXPECT_GT(first.SlicesOf(int(first.prices.size())), 1);
+    ASSERT_GT(first.recordsBeforeTheTimer, 0);
+    EXPECT_LT(first.recordsBeforeTheTimer, kRecords / 2);
+    EXPECT_EQ(first.SlicesOf(first.recordsBeforeTheTimer), 1);
+    manager->AddRegRealTime("17", "005930", &first, 0);
+    manager->AddRegRealTime("17", "000660", &second, 0);
 }
 
 TEST_F(Manager, AFixedKeyTypeDispatchesUnderItsWord)

@@ -6,6 +6,8 @@
 #include <QColor>
 #include <QRegion>
 
+#include <memory>
+
 // Lines and shapes with GDI's pixel rules, drawn with the painter's pen and brush.
 
 // Lines from point to point (GDI's MoveTo and LineTo, Polyline): each draws its first point
@@ -35,6 +37,29 @@ KAVRA_EXPORT void RoundRect(QPainter* dc, const RECT& rect, int ellipseWidth, in
 KAVRA_EXPORT void Ellipse(QPainter* dc, const RECT& rect);
 // A closed polygon: the brush fills it (alternate rule), the pen draws its outline.
 KAVRA_EXPORT void Polygon(QPainter* dc, const POINT* points, int count);
+
+// The quads of a band between two series one pixel column apart, as Polygon draws them with a
+// one-pixel solid opaque pen and a plain brush (the outline covers all the fill reaches): each
+// covers a run of pixels in its two columns, written straight into the picture. A dense chart's fill is a
+// quad per pixel column; the painter's polygon costs far more than its pixels, and a tall
+// one hands its rows to the painter's worker threads.
+class KAVRA_EXPORT ColumnQuads {
+public:
+    // Looks at the painter's pen, brush and state once for all the quads.
+    explicit ColumnQuads(QPainter* dc);
+    ~ColumnQuads();
+    ColumnQuads(const ColumnQuads&) = delete;
+    ColumnQuads& operator=(const ColumnQuads&) = delete;
+
+    // The quad (x0, a0), (x0 + 1, a1), (x0 + 1, b1), (x0, b0) drawn as Polygon draws it, when
+    // the series a lies strictly above or strictly below b at both columns, each steps at most
+    // 100 pixels, and the quad lies inside the picture; false, with nothing drawn, otherwise.
+    bool Draw(const POINT* points);
+
+private:
+    struct Target;
+    std::unique_ptr<Target> m_target; // none: every quad goes to Polygon
+};
 
 // One pixel. SetPixel draws through the clip region; GetPixel reads the painter's image
 // (CLR_INVALID when the painter does not draw on an image or the point lies outside it).

@@ -84,8 +84,7 @@ bool CBlockChain::DrawLastBarPart()
 {
     CBasicBlock& pane = *m_pBasicBlock;
     QPainter* dib = m_pMemDC ? m_pMemDC->GetDibCDC() : nullptr;
-    if (!m_bLastBarPartReady || !dib || !dib->isActive() || pane.IsAnalysisChart() || pane.IsANALSelected() == 1 ||
-        pane.HasWindowOverlay())
+    if (!m_bLastBarPartReady || !dib || !dib->isActive() || pane.IsANALSelected() == 1 || pane.HasWindowOverlay())
         return false;
     pane.LastBarPartKey(m_LastBarPartKeyNow);
     if (m_LastBarPartKeyNow != m_LastBarPartKey)
@@ -96,10 +95,14 @@ bool CBlockChain::DrawLastBarPart()
     // The same drawing as a full redraw, clipped to the part: inside it the pixels are the
     // full redraw's, and the renderers' fills and lines cost only what they cover of it.
     const QRegion device = dib->transform().map(part);
+    // A chart of elements draws its part whole; a chart of bars keeps strips of its blocks
+    // and walks only the bars that reach the part.
+    const bool special = pane.IsAnalysisChart();
     // What the blocks' kept strips give back is left out until each block writes it back.
-    const QRegion kept = pane.PlanPartBackdrops(part);
+    const QRegion kept = special ? QRegion() : pane.PlanPartBackdrops(part);
     SetPartClip(dib, kept.isEmpty() ? device : device.subtracted(dib->transform().map(kept)));
-    pane.SetPartBars(pane.LastBarPartBars(part), part);
+    if (!special)
+        pane.SetPartBars(pane.LastBarPartBars(part), part);
     pane.SetFirstRealFastDraw(0);
     pane.DrawBasicBlock(ENDataParsingType(0));
     pane.EndLastBarPlans();

@@ -108,6 +108,9 @@ private:
     // A horizontal label; inkKnown: width is the text's own, so that a partial redraw may
     // leave out a label outside its part.
     void DrawLabel(const Prepared& p, CRect r, int x, QString text, int width, bool first, bool inkKnown = false);
+    // A special chart's intraday scale's label of the newest column at the right end, unless
+    // the walk drew it or the labels before it reach there.
+    void DrawCalcLastLabel(const Prepared& p, CRect r, Routine routine, bool lastDrawn, int overlap, int width);
     // A line of the date scale of a pen width pixels wide, left out outside a partial redraw's part.
     void PartLine(int x1, int y1, int x2, int y2, int width);
     // The date scale's pen, and a line it always draws, kept in the record being made.

@@ -6,6 +6,7 @@
 
 #include "ChartKernel/TimeValues.h"
 
+#include "platform/GdiPaintPart.h"
 #include "platform/GdiPen.h"
 #include "platform/GdiText.h"
 
@@ -19,6 +20,18 @@ void CXLayer::DrawCalcIntradayScale(CRect r, Routine routine)
     Prepared p;
     Prepare(r, routine, p);
     PrepareSpecial(p);
+    // A partial redraw over the inputs of a kept record draws the record within its part; a
+    // drawing of the scale is recorded.
+    const bool recorded = !m_bVertical && !p.bands;
+    if (recorded) {
+        std::vector<double> key = DateScaleKey(r, routine, p);
+        // A tick routine labels each column by the record after it.
+        if (routine == Tick)
+            key.push_back(pane.GetPacketValue(7, 0, p.end + 1));
+        if (HasPaintPart(m_pDC) && ReplayDateScale(key))
+            return;
+        BeginDateScaleRecord(std::move(key));
+    }
     const double w = p.w;
     const double spacing = routine == Minute ? (m_bVertical ? 0.5 : 0.25) : (w < 0.5 ? 0.5 : (w < 10 ? 0.75 : 1.0));
     const int step = routine == Minute ? std::max(TruncateToInt32(w), 1) + 1 : TruncateToInt32(w) + 1;
@@ -36,18 +49,18 @@ void CXLayer::DrawCalcIntradayScale(CRect r, Routine routine)
     auto dayLine = [&](int x, int day) {
         if (!dayLineX.isEmpty() && (std::abs(x - dayLineX.last()) < 2 || dayLineDay.last() == day))
             return;
-        Objects().Pen(PS_SOLID, 1, m_clrCate);
-        Line(m_pDC, x, p.region.top + 1, x, p.region.bottom);
+        ScalePen(PS_SOLID, 1, m_clrCate);
+        PartLine(x, p.region.top + 1, x, p.region.bottom, 1);
         dayLineX << x;
         dayLineDay << day;
     };
     auto gridAndTick = [&](int x) {
         if (p.grid) {
-            Objects().Pen(int(m_nGridStyle), int(m_nGridWeight), m_clrGrid);
-            Line(m_pDC, x, p.region.top + 1, x, p.region.bottom);
+            ScalePen(int(m_nGridStyle), int(m_nGridWeight), m_clrGrid);
+            PartLine(x, p.region.top + 1, x, p.region.bottom, int(m_nGridWeight));
         }
-        Objects().Pen(PS_SOLID, 1, m_clrText);
-        Line(m_pDC, x, r.top + 1, x, r.top + 6);
+        ScalePen(PS_SOLID, 1, m_clrText);
+        PartLine(x, r.top + 1, x, r.top + 6, 1);
     };
 
     int overlap = -1, width = -1, drawn = 0, bandLeft = -1;
@@ -93,18 +106,23 @@ void CXLayer::DrawCalcIntradayScale(CRect r, Routine routine)
                     gridAndTick(x);
             } else {
                 const bool dayChange = previousColumn != DBL_MAX && !sameDate;
+                // A label drawn in the font it was measured in: a partial redraw leaves it out
+                // where its ink misses the part.
+                bool measured = !m_bVertical;
                 if (p.emphasis && changes && dayChange) {
-                    if (normal != 700)
+                    if (normal != 700) {
                         LabelFont(600);
+                        measured = false;
+                    }
                     dayLine(x, DateOf(dt));
                 } else if (p.grid) {
-                    Objects().Pen(int(m_nGridStyle), int(m_nGridWeight), m_clrGrid);
-                    Line(m_pDC, x, p.region.top + 1, x, p.region.bottom);
+                    ScalePen(int(m_nGridStyle), int(m_nGridWeight), m_clrGrid);
+                    PartLine(x, p.region.top + 1, x, p.region.bottom, int(m_nGridWeight));
                 }
-                Objects().Pen(PS_SOLID, 1, m_clrText);
+                ScalePen(PS_SOLID, 1, m_clrText);
                 if (!first)
-                    Line(m_pDC, x <= r.left ? x + 1 : x, r.top + 1, x <= r.left ? x + 1 : x, r.top + 6);
-                DrawLabel(p, r, x, text, width, first);
+                    PartLine(x <= r.left ? x + 1 : x, r.top + 1, x <= r.left ? x + 1 : x, r.top + 6, 1);
+                DrawLabel(p, r, x, text, width, first, measured);
                 ++drawn;
                 overlap = x + width;
                 LabelFont(normal);
@@ -129,10 +147,17 @@ void CXLayer::DrawCalcIntradayScale(CRect r, Routine routine)
         previousColumn = dt;
     }
 
+    DrawCalcLastLabel(p, r, routine, lastDrawn, overlap, width);
+    KeepDateScaleRecord();
+}
+
+void CXLayer::DrawCalcLastLabel(const Prepared& p, CRect r, Routine routine, bool lastDrawn, int overlap, int width)
+{
+    const AxisPane& pane = *m_pPane;
     const int exist = pane.GetYLayerExist();
     if (lastDrawn || !(exist == 0 || exist == 2 || exist == 3))
         return;
-    const double dt = routine == Tick ? value(p.end + 1) : value(p.end);
+    const double dt = pane.GetPacketValue(7, 0, routine == Tick ? p.end + 1 : p.end);
     if (dt == DBL_MAX)
         return;
     const QString text = GetLastScaleString(dt, p.end == 0, 1, 1);
@@ -142,5 +167,5 @@ void CXLayer::DrawCalcIntradayScale(CRect r, Routine routine)
         width = GetTextWidth(m_pDC, text);
     const int x = r.right - width - 3;
     if (x > overlap)
-        DrawLabel(p, r, x, text, width, false);
+        DrawLabel(p, r, x, text, width, false, !m_bVertical);
 }

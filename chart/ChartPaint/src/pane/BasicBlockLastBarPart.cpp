@@ -3,11 +3,13 @@
 #include "ChartPaint/BasicBlock.h"
 
 #include "BlockAxisSides.h"
+#include "CalcBlock.h"
 #include "DrawBlock.h"
 
 #include "axes/YLayer.h"
 #include "drawing/DcState.h"
 
+#include "ChartDataStore/ObjectIndex.h"
 #include "ChartKernel/GlobalMemDC.h"
 #include "ChartKernel/PacketMemory.h"
 
@@ -34,6 +36,107 @@ QRect TitlePart(const CDrawBlock& block, const CRect& title)
     return title.ToQRect().adjusted(-1, -1, 1 + room, 1).intersected(block.m_rcBlock.ToQRect().adjusted(0, -1, 0, 1));
 }
 
+// The special-chart blocks a pane of elements draws.
+template <class Pane, class Visit>
+void ForEachSpecialBlock(Pane& pane, Visit visit)
+{
+    for (int i = 0; i < std::min(pane.GetBlockCount(), 2); ++i)
+        if (CCalcBlock* block = pane.GetCalcBlock(i); block && !block->m_rcBlock.IsRectEmpty())
+            visit(*block);
+}
+
+// What a special-chart block's picture outside its newest elements stands on: its place, its
+// scales and column width, the highest and lowest elements, the objects' extremes, the moving
+// averages' region boxes and the series its elements were drawn from (a tick that changed an
+// element before the newest counts as a rebuild).
+void AddSpecialBlockKey(std::vector<double>& key, const CCalcBlock& b)
+{
+    AddRect(key, b.m_rcBlock);
+    AddRect(key, b.m_rcRangeLabel);
+    key.insert(key.end(),
+               {double(b.m_nTopMargin), double(b.m_nAxesTopMargin), b.m_dYMax, b.m_dYMin, b.m_dLeftYMax, b.m_dLeftYMin, b.m_dIndMax, b.m_dIndMin,
+                b.m_dCalcMax, b.m_dCalcMin, b.m_dVolMax, b.m_dVolMin, b.m_dColumnWidth, double(b.m_bFixedColumnWidth),
+                b.m_dPNFBoxValue, double(b.m_nPNFBoxPixels), b.m_dPrcMax, b.m_dPrcMin, double(b.m_nPrcMaxIdx),
+                double(b.m_nPrcMinIdx), b.m_dVolMaxVal, b.m_dVolMinVal, double(b.m_nVolMaxIdx), double(b.m_nVolMinIdx),
+                double(b.m_nSeriesRebuilds), double(b.m_nYScaleMode), double(b.m_bLogScale), double(b.m_bInvertScale),
+                double(b.m_nSelObject), double(b.m_nPriceKind), double(b.m_arrObject.size()),
+                double(b.m_nNewestDrawnLeft)});
+    for (const CObjectIndex* object : b.m_arrObject)
+        key.insert(key.end(), {object->GetObjMaxValue(), object->GetObjMinValue(), double(object->GetObjMaxIndex()),
+                               double(object->GetObjMinIndex())});
+    key.push_back(double(b.m_RegionBoxesDrawn.size()));
+    key.insert(key.end(), b.m_RegionBoxesDrawn.begin(), b.m_RegionBoxesDrawn.end());
+}
+
+// A special chart's part: its newest elements from the one before the newest to the right
+// edge over the pane's whole height, each block's title rows, the value axis with the last
+// value's mark, the edges its today's range is drawn at and its high-low ratio row at the
+// block's top and bottom (the row moves between them with the close, and its labels grow to
+// the left).
+QRegion SpecialLastBarPart(const CBasicBlock& pane, const CRect& area, int left)
+{
+    // Drawn in full: a moving average's region box over the newest elements, and indicators
+    // over columns laid out by their own widths (their lines place the elements apart from
+    // the columns).
+    bool whole = false;
+    ForEachSpecialBlock(pane, [&](const CCalcBlock& block) {
+        const bool columns = block.m_bFixedColumnWidth == 1 || block.m_nPriceKind == 11;
+        whole = whole || !block.m_RegionBoxesDrawn.empty()
+                || (columns && block.GetKindObjCount(OBJECT_KIND_INDICATOR, YSCALE_ANY) > 0);
+    });
+    if (whole)
+        return {};
+    // The element before the newest where the price renderers drew it and where the
+    // indicators' lines place it (columns of the block's width, or the pane's slots).
+    const int before = pane.GetPacketViewSize() - 2;
+    ForEachSpecialBlock(pane, [&](const CCalcBlock& block) {
+        int x = std::min({block.m_nNewestDrawnLeft, block.IndicaMarkXLeft(before, block.CalcXWidth(0)),
+                          block.IndicaMarkXLeft(before, block.m_dColumnWidth), block.CalcXCenterPos(before)});
+        left = std::max(int(area.left), std::min(left, x - LAST_BAR_PART_MARGIN));
+    });
+    QRegion part(QRect(QPoint(left, area.top), QPoint(area.right - 1, area.bottom - 1)));
+    // Of the right value axis only the rows its last-value marks change (planned on the last
+    // drawing's scale; a tick that moved it is drawn in full).
+    ForEachSpecialBlock(pane, [&](const CCalcBlock& block) {
+        CYLayer* right = block.m_pRightYLayer;
+        if (!right)
+            return;
+        right->ClearTickPlan();
+        if (right->m_rcLayer.IsRectEmpty())
+            return;
+        const CRect& layer = right->m_rcLayer;
+        const QRect rows(QPoint(layer.left + 1, layer.top), QPoint(layer.right, layer.bottom));
+        part -= rows;
+        part += right->PlanTickMarks(BYTE(block.m_nSlot)).intersected(rows);
+    });
+    ForEachSpecialBlock(pane, [&](const CCalcBlock& block) {
+        const CRect& r = block.m_rcBlock;
+        // The objects' title rows with room to grow (checked after the drawing).
+        for (const CObjectIndex* object : block.m_arrObject)
+            if (const CRect& title = object->GetObjTitleRect(); !title.IsRectEmpty())
+                part += title.ToQRect()
+                            .adjusted(-1, -1, 1 + 2 * std::max(1, int(title.Height())), 1)
+                            .intersected(r.ToQRect().adjusted(0, -1, 0, 1));
+        // A left value axis alone shows the last value: all of it.
+        if (const CYLayer* left = block.m_pLeftYLayer; left && !left->m_rcLayer.IsRectEmpty()
+            && !(block.m_pRightYLayer && !block.m_pRightYLayer->m_rcLayer.IsRectEmpty()))
+            part += left->m_rcLayer.ToQRect().adjusted(-1, -1, 1, 1);
+        // The today's range bar stands at the edge of the block's value axis.
+        const int x = block.m_nYLayerMode == 1 ? r.left : r.right;
+        part += QRect(QPoint(x - 2, r.top - 1), QPoint(x + 3, r.bottom + 1));
+        if (!block.m_rcRangeLabel.IsRectEmpty())
+            part += block.m_rcRangeLabel.ToQRect().adjusted(-2, -2, 2 + 4 * block.m_rcRangeLabel.Height(), 2);
+        const CRect& row = block.m_rcRatioRowDrawn;
+        if (!row.IsRectEmpty()) {
+            const int h = row.Height();
+            const int from = std::max(int(r.left), int(row.left) - 2 * h);
+            part += QRect(QPoint(from, r.top + 1), QPoint(r.right, r.top + 4 + h));
+            part += QRect(QPoint(from, r.bottom - 3 - h), QPoint(r.right, r.bottom + 1));
+        }
+    });
+    return part.intersected(area.ToQRect());
+}
+
 } // namespace
 
 void CBasicBlock::LastBarPartKey(std::vector<double>& key) const
@@ -51,6 +154,16 @@ void CBasicBlock::LastBarPartKey(std::vector<double>& key) const
     // labels show their bar's time, the date axis its labels' times.
     const CPacketMemory* prices = GetPacket(ENPacketMemoryType(0));
     key.push_back(prices && prices->GetPacketSize() > 0 ? prices->GetLastBasic().dDateTime : DBL_MAX);
+    if (m_AnalysisChart) {
+        // The elements' dates at the view's end: the date axis labels its columns by them.
+        const CPacketMemory* series = GetPacket(ENPacketMemoryType(7));
+        const int size = series ? series->GetPacketSize() : 0;
+        key.push_back(double(size));
+        for (int i = std::max(0, m_EndIndex - 1); i <= m_EndIndex && i < size; ++i)
+            key.push_back(series->GetValue(PDT_DATETIME, i));
+        ForEachSpecialBlock(*this, [&](const CCalcBlock& block) { AddSpecialBlockKey(key, block); });
+        return;
+    }
     for (const CDrawBlock* block : m_DrawBlocks) {
         const CDrawBlock& b = *block;
         AddRect(key, b.m_rcBlock);
@@ -112,6 +225,8 @@ std::vector<int> PartStepsKey(const QRect& area, const std::vector<PartStep>& st
 QRegion CBasicBlock::LastBarPart()
 {
     const CRect& area = m_BlockRegion;
+    if (m_AnalysisChart)
+        return area.IsRectEmpty() || m_PacketViewSize < 2 ? QRegion() : SpecialLastBarPart(*this, area, LastBarPartLeft());
     if (area.IsRectEmpty() || m_PacketViewSize < 2 || m_DrawBlocks.isEmpty())
         return {};
     const int x = LastBarPartLeft();
@@ -261,6 +376,23 @@ std::vector<std::pair<int, int>> CBasicBlock::LastBarPartBars(const QRegion& par
 
 bool CBasicBlock::DrawnWithin(const QRegion& part) const
 {
+    if (m_AnalysisChart) {
+        // The high-low ratio rows, a pixel around, and the objects' title rows, where the
+        // drawing put them.
+        bool within = true;
+        const auto inPart = [&](const CRect& drawn, int around) {
+            within = within
+                     && (drawn.IsRectEmpty()
+                         || QRegion(drawn.ToQRect().adjusted(-around, -around, around, around)).subtracted(part).isEmpty());
+        };
+        ForEachSpecialBlock(*this, [&](const CCalcBlock& block) {
+            within = within && (!block.m_pRightYLayer || block.m_pRightYLayer->MarksAsPlanned());
+            inPart(block.m_rcRatioRowDrawn, 1);
+            for (const CObjectIndex* object : block.m_arrObject)
+                inPart(object->GetObjTitleRect(), 0);
+        });
+        return within;
+    }
     for (const CDrawBlock* block : m_DrawBlocks)
         if ((block->m_pRightYLayer && !block->m_pRightYLayer->MarksAsPlanned()) || !block->RegionBoxesAsPlanned()
             || !block->TitleRowAsPlanned() || !block->BackdropAsPlanned())
@@ -282,6 +414,13 @@ bool CBasicBlock::DrawnWithin(const QRegion& part) const
 
 void CBasicBlock::EndLastBarPlans()
 {
+    if (m_AnalysisChart) {
+        ForEachSpecialBlock(*this, [](CCalcBlock& block) {
+            if (block.m_pRightYLayer)
+                block.m_pRightYLayer->EndTickPlanDrawing();
+        });
+        return;
+    }
     for (CDrawBlock* block : m_DrawBlocks)
         if (block->m_pRightYLayer)
             block->m_pRightYLayer->EndTickPlanDrawing();

@@ -12,6 +12,7 @@
 #include <QPointer>
 
 #include <array>
+#include <climits>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -306,6 +307,10 @@ public:
     // the newest is another one now (a tick that replaced two and kept the count).
     int RebuildKindReal(CObjectIndex* price, ENDataParsingType type, int kind, int flag);
     bool m_bEarlierElementsChanged = false;
+    // Counts the passes that changed the series other than at its newest element (a full
+    // build, a real-time pass that changed the count or an earlier element): a tick's partial
+    // redraw of the chart stands on the series the last full redraw drew.
+    int m_nSeriesRebuilds = 0;
     // The marks of the last full walk (CalcWalkMark.h). A full build sets them; while
     // m_bResumeWalk is on (the real-time rebuild) a full build of the same kind over the same
     // bars starts from the mark of the bar before the newest.
@@ -787,6 +792,18 @@ public:
     void DrawVolumeLineChart(CObjectIndex* pObj, int bSelected);
     // The HC, LC and LH labels of the visible range m_dPrcMax..m_dPrcMin and the last close.
     void DrawHighLowRatio(CObjectIndex* pPrice);
+    // Where the last drawing pass put the high-low ratio row (empty: none drawn).
+    CRect m_rcRatioRowDrawn;
+    // The leftmost pixel column the last drawing pass drew the two newest elements in view
+    // at (INT_MAX: none), as the renderers that lay columns out by their own widths place them.
+    int m_nNewestDrawnLeft = INT_MAX;
+    // The top margin the last pass's scale and axes were drawn with: the one the pass before
+    // left (the pass works its own out after the axes).
+    int m_nAxesTopMargin = 0;
+    // The moving averages' region boxes the last pass drew (their edges and the values they
+    // span, six numbers a box): a tick's partial redraw keeps them as they were or is drawn in full.
+    std::vector<double> m_RegionBoxesDrawn;
+    void NoteDrawnColumn(int index, int left);
     // The red highest and blue lowest markers "value(date)" of an object on the range given.
     void DrawMaxMinValue(double dMax, double dMin, double dHigh, double dLow, int nHighIndex, int nLowIndex,
                          CObjectIndex* pObj);

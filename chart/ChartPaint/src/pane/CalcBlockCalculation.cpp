@@ -148,6 +148,7 @@ bool CCalcBlock::CalcSpecialSeries(CObjectIndex* price, int kind)
 
 void CCalcBlock::CalculateKindData(CObjectIndex* price)
 {
+    ++m_nSeriesRebuilds;
     ClearCalcPacket();
     const CPacketMemory* prices = m_pBasicBlock->GetPacket(0);
     if (!prices || prices->GetPacketSize() <= 0)
@@ -269,6 +270,8 @@ int CCalcBlock::RebuildKindReal(CObjectIndex* price, ENDataParsingType type, int
                                     || e.dHigh != before.dHigh || e.dLow != before.dLow || e.dClose != before.dClose;
     }
     m_WalkBefore.clear();
+    if (m_bEarlierElementsChanged || now != stored)
+        ++m_nSeriesRebuilds;
     // The polyline's last line ends at the latest close, wherever the closes stand.
     constexpr int kPolyline = 16;
     if (kind == kPolyline && now > 0 && now == stored) {

@@ -61,6 +61,10 @@ void CCalcBlock::RunDrawPass(int nBlockIndex)
         m_dYMin = m_dLeftYMin = m_dCalcMin = m_dIndMin = DBL_MAX;
     }
     m_nLegendState = 0;
+    m_rcRatioRowDrawn.SetRectEmpty();
+    m_nNewestDrawnLeft = INT_MAX;
+    m_nAxesTopMargin = m_nTopMargin;
+    m_RegionBoxesDrawn.clear();
     m_nSlot = nBlockIndex;
     m_bTitleBtnSet2 = HasPriceObject() ? 1 : 0;
     const bool empty = pane.GetPacketTotSize() < 1 || pane.GetPacketViewSize() < 1 || m_rcBlock.IsRectEmpty()
@@ -148,6 +152,12 @@ void CCalcBlock::RunDrawPass(int nBlockIndex)
             DrawScaleButtons();
         }
     }
+}
+
+void CCalcBlock::NoteDrawnColumn(int index, int left)
+{
+    if (index >= m_pBasicBlock->GetEndIndex() - 1)
+        m_nNewestDrawnLeft = std::min(m_nNewestDrawnLeft, left);
 }
 
 void CCalcBlock::DrawWholeAreaChart()
@@ -289,7 +299,10 @@ void CCalcBlock::DrawObjectExtremes(CObjectIndex* pObj, int& bLabels)
     if (!pObj->IsShowMaxMinData())
         return;
     const auto markers = [&](double max, double min, double high, double low, int highIndex, int lowIndex) {
-        TraceDraw("DrawMaxMinValue", MaxMinTraceArguments(max, min, high, low, highIndex, lowIndex, TraceObject(pObj)));
+        // The trace's numbers are written only for a trace.
+        if (m_fnDrawTrace)
+            TraceDraw("DrawMaxMinValue",
+                      MaxMinTraceArguments(max, min, high, low, highIndex, lowIndex, TraceObject(pObj)));
         DrawMaxMinValue(max, min, high, low, highIndex, lowIndex, pObj);
     };
     const auto usable = [](double max, double min) { return CDrawBlock::IsDrawableRange(max, min) && max != min; };

@@ -228,6 +228,7 @@ void CCalcBlock::DrawMARegionBox(CObjectIndex* pObj)
     RendererObjects dc(*this, m_pMemDC, m_pDC);
     const int left = first < start ? -1 : IndicaMarkXLeft(first - start, w);
     const int right = IndicaMarkXLeft(last - start + 1, w);
+    m_RegionBoxesDrawn.insert(m_RegionBoxesDrawn.end(), {double(left), double(right), hi, lo, max, min});
     DrawRegionBoxFrame(*this, dc, m_pDC, m_rcBlock, *line, left, right, hi, lo, max, min,
                        [&](double v) { return IndicaYPos(v, max, min, 0); });
 }

@@ -10,6 +10,7 @@
 #include "PaneToolLink.h"
 #include "ToolTextEditor.h"
 
+#include "ChartKernel/GlobalMemDC.h"
 #include "ChartKernel/PacketMemory.h"
 #include "ChartKernel/TextUtil.h"
 #include "ChartPaint/ANALDraw.h"

@@ -145,6 +145,7 @@ void CCalcBlock::DrawPNFChart(CObjectIndex* pObj, int bSelected)
         column.x = CalcXPos(0, 0);
         const int lastColumn = pane.GetPacketTotSize() - 1;
         for (int i = frame.first; i <= frame.end; ++i) {
+            NoteDrawnColumn(i, column.x);
             const double open = frame.series->GetValue(PDT_OPEN, i);
             const double close = frame.series->GetValue(PDT_CLOSE, i);
             if (open != DBL_MAX && close != DBL_MAX) {

@@ -51,7 +51,7 @@ void CCalcBlock::DrawHighLowRatio(CObjectIndex* pPrice)
     COLORREF text = m_pBasicBlock->GetBlockTextColor();
     if (m_pBasicBlock->GetBackGroundType() == 0 && text == m_pBasicBlock->GetBlockBGColor())
         text = InvertColor(text);
-    DrawHighLowRatioRow(*this, m_pDC, m_rcBlock, m_dPrcMax, m_dPrcMin, close,
+    m_rcRatioRowDrawn = DrawHighLowRatioRow(*this, m_pDC, m_rcBlock, m_dPrcMax, m_dPrcMin, close,
                         {m_bShowLHLabel, m_bShowLCLabel, m_bShowHCLabel}, text);
 }
 

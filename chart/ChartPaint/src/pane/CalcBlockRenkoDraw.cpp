@@ -35,6 +35,7 @@ void DrawCalcBoxes(CCalcBlock& block, CObjectIndex* object, int selected, CalcBo
                 block.Rectangle(dc, box);
         };
         walk.Walk([&](const CalcBarSlot& slot) {
+            block.NoteDrawnColumn(slot.index, slot.left);
             const double open = series->GetValue(PDT_OPEN, slot.index);
             const double close = series->GetValue(PDT_CLOSE, slot.index);
             if (open == DBL_MAX || close == DBL_MAX)

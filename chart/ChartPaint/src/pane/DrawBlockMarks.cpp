@@ -1,4 +1,5 @@
 #include "DrawBlock.h"
+#include "PatternBars.h"
 
 #include "ChartDataStore/ObjectIndex.h"
 #include "ChartKernel/PacketMemory.h"
@@ -43,27 +44,51 @@ bool IsSignalValue(double value)
 
 } // namespace
 
+std::vector<int> PatternBars(const CObjectElement& element)
+{
+    std::vector<int> bars(size_t(std::max(element.GetPatternLineSize(), 0)));
+    for (size_t k = 0; k < bars.size(); ++k)
+        bars[k] = PatternBar(element, int(k));
+    return bars;
+}
+
+int NextPatternBar(const CObjectElement& element, const std::vector<int>& bars, int index, int& signal)
+{
+    signal = -1;
+    for (size_t k = 0; k < bars.size(); ++k) {
+        if (bars[k] >= index) {
+            signal = int(k);
+            return bars[k];
+        }
+    }
+    const CPacketMemory* series = element.GetElementPacket();
+    if (!series)
+        return -1;
+    const int from = bars.empty() ? 0 : bars.back() + 1;
+    for (int i = std::max(from, 0); i < series->GetPacketSize(); ++i)
+        if (IsSignalValue(series->GetValue(PDT_CLOSE, i)))
+            return i;
+    return -1;
+}
+
+int NextSignalBar(const CObjectElement& element, const std::vector<int>& bars, int index, int& mark)
+{
+    const int bar = NextPatternBar(element, bars, index, mark);
+    if (bar < 0 || bar >= index)
+        return bar;
+    const CPacketMemory* series = element.GetElementPacket();
+    for (int i = index; series && i < series->GetPacketSize(); ++i)
+        if (IsSignalValue(series->GetValue(PDT_CLOSE, i)))
+            return i;
+    return -1;
+}
+
 int CDrawBlock::FindNextPatternIndex(const CObjectElement* element, int dataIndex, int, int& signal) const
 {
     signal = -1;
     if (!element)
         return -1;
-    const int count = element->GetPatternLineSize();
-    for (int k = 0; k < count; ++k) {
-        const int bar = PatternBar(*element, k);
-        if (bar >= dataIndex) {
-            signal = k;
-            return bar;
-        }
-    }
-    const CPacketMemory* series = element->GetElementPacket();
-    if (!series)
-        return -1;
-    const int from = count > 0 ? PatternBar(*element, count - 1) + 1 : 0;
-    for (int i = std::max(from, 0); i < series->GetPacketSize(); ++i)
-        if (IsSignalValue(series->GetValue(PDT_CLOSE, i)))
-            return i;
-    return -1;
+    return NextPatternBar(*element, PatternBars(*element), dataIndex, signal);
 }
 
 int CDrawBlock::FindPrevPatternIndex(const CObjectElement* element, int dataIndex, int, int& signal) const

@@ -13,6 +13,8 @@
 #include "platform/GdiPaintPart.h"
 #include "platform/GdiPen.h"
 
+#include <QPainter>
+
 #include <algorithm>
 
 namespace {

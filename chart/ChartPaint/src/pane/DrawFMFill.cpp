@@ -7,6 +7,7 @@
 #include "ChartKernel/AnalGeometry.h"
 #include "ChartKernel/PacketMemory.h"
 #include "platform/GdiPen.h"
+#include "platform/GdiShapes.h"
 
 namespace {
 
@@ -46,6 +47,8 @@ void CDrawBlock::DrawFMFill(CObjectIndex* obj, int bSelected)
         return v == DBL_MAX || !range.percent ? v : ToPercentOfBase(v, m_dCompareBaseValue);
     };
     const auto yOf = [&](double v) { return CalcYPosInRange(v, range.max, range.min, zeroBase); };
+    // Bars a pixel column apart (a dense chart) are quads written as their two columns.
+    ColumnQuads columns(m_pDC);
     for (int i = first; i < end; ++i) {
         const double a0 = value(seriesA, i);
         const double b0 = value(seriesB, i);
@@ -71,7 +74,8 @@ void CDrawBlock::DrawFMFill(CObjectIndex* obj, int bSelected)
             Polygon(m_pDC, after, 3, 1);
         } else {
             POINT band[4] = {pa0, pa1, pb1, pb0};
-            Polygon(m_pDC, band, 4, 1);
+            if (!columns.Draw(band))
+                Polygon(m_pDC, band, 4, 1);
         }
     }
     dc.Copy();

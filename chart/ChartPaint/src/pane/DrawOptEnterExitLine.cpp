@@ -2,6 +2,7 @@
 // as the trade marks recorded them, to the bar of a partner out of view, in the profit pen
 // when the exit closed higher and the loss pen when it closed lower.
 #include "DrawBlock.h"
+#include "PatternBars.h"
 
 #include "ChartDataStore/ObjectElement.h"
 #include "ChartDataStore/ObjectIndex.h"
@@ -17,20 +18,12 @@ int MarkBar(const CObjectElement& element, int k)
 
 } // namespace
 
-int CDrawBlock::FindNextSignalIndex(const CObjectElement* element, int index, int unused, int& mark) const
+int CDrawBlock::FindNextSignalIndex(const CObjectElement* element, int index, int, int& mark) const
 {
-    const int bar = FindNextPatternIndex(element, index, unused, mark);
-    if (bar < 0 || bar >= index)
-        return bar;
     // Past the recorded marks the pattern walk looks from its last mark on; an exit before
     // index never closes what opened there, so the look goes on from index.
-    const CPacketMemory* series = element->GetElementPacket();
-    for (int i = index; series && i < series->GetPacketSize(); ++i) {
-        const double value = series->GetValue(PDT_CLOSE, i);
-        if (value != DBL_MAX && value > 0.0)
-            return i;
-    }
-    return -1;
+    mark = -1;
+    return element ? NextSignalBar(*element, PatternBars(*element), index, mark) : -1;
 }
 
 int CDrawBlock::FindPrevSignalIndex(const CObjectElement* element, int index, int unused, int& mark) const
@@ -91,10 +84,12 @@ void CDrawBlock::DrawOptEnterExitLine(CObjectIndex* pObj, CObjectElement* pEntry
         }
     }
 
+    // The exits' pattern bars read once: each entry looks for the first exit at or after it.
+    const std::vector<int> exitBars = PatternBars(*pExit);
     for (int k = 0; k < pEntry->GetSignalSize(); ++k) {
         const int entryBar = MarkBar(*pEntry, k);
         int m = -1;
-        const int exitBar = FindNextSignalIndex(pExit, entryBar, k, m);
+        const int exitBar = NextSignalBar(*pExit, exitBars, entryBar, m);
         // An open position has no exit yet: neither it nor a later entry gets a line.
         if (entryBar < 0 || exitBar < 0)
             break;

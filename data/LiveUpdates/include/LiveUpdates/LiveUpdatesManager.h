@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <atomic>
 #include <map>
 #include <memory>
@@ -21,6 +22,7 @@
 
 class CRealDataSource;
 class CRealPacketQueue;
+class QTimer;
 class IApplication;
 class CRecordInfo;
 class IParser;
@@ -157,14 +159,21 @@ private:
     CSharedMemory m_loadCheck;
     // Shared with the window's copy-data receiver, which may outlive the manager.
     std::shared_ptr<CRealPacketQueue> m_packets;
+    // Takes on the rest of a burst after a slice: a timer due at once, which the event loop
+    // fires after the timers that came due before it.
+    std::unique_ptr<QTimer> m_pTakeRest;
 
     CRealTypeTable m_types;
     // Lists stay in the map once made; their addresses do not move.
     std::map<QString, std::unique_ptr<SubscriberList>> m_mapSubscriptions;
+    // The same lists by name, for the look-ups of every push.
+    QHash<QString, SubscriberList*> m_listsByName;
     std::recursive_mutex m_lock;
     QStringList m_arrPendingTypes;
     QStringList m_arrPendingKeys;
     QByteArray m_arrPendingServers;
     QList<int> m_arrPendingFlags;
     QHash<int, IParser*> m_mapParsers;
+    // The name of each type byte a push carries, made on its first push.
+    mutable std::array<QString, 256> m_wireTypeNames;
 };

@@ -1,0 +1,211 @@
+#include "GdiPolygonMasks.h"
+
+#include "GdiDirectPixels.h"
+
+#include <QHash>
+#include <QImage>
+#include <QPainter>
+#include <QPolygon>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace kept_polygons {
+
+constexpr int kMostPoints = 8;
+// Shapes up to this many pixels across and down are kept.
+constexpr int kMostSide = 96;
+// Shapes kept (and shapes seen once) per painting thread; the table starts again when full.
+constexpr int kMostShapes = 512;
+// Room around a shape: the outline's pixel and the painter's own clip of lines near the
+// picture's edges stay clear of it.
+constexpr int kMargin = 3;
+
+struct ShapeKey {
+    int count = 0;
+    int x[kMostPoints] = {}; // relative to the first point
+    int y[kMostPoints] = {};
+    QRgb pen = 0;
+    int penStyle = 0;
+    qreal penWidth = 0;
+    QRgb brush = 0;
+    int brushStyle = 0;
+    int composition = 0;
+    int format = 0;
+    bool operator==(const ShapeKey& o) const
+    {
+        return count == o.count && std::equal(x, x + count, o.x) && std::equal(y, y + count, o.y) && pen == o.pen
+               && penStyle == o.penStyle && penWidth == o.penWidth && brush == o.brush && brushStyle == o.brushStyle
+               && composition == o.composition && format == o.format;
+    }
+};
+
+size_t qHash(const ShapeKey& key, size_t seed = 0)
+{
+    size_t h = qHashMulti(seed, key.count, key.pen, key.brush, key.penStyle, key.brushStyle, key.format);
+    for (int i = 0; i < key.count; ++i)
+        h = qHashMulti(h, key.x[i], key.y[i]);
+    return h;
+}
+
+// A row's run of pixels of one value, relative to the shape's first point.
+struct ShapeRun {
+    int y, left, right;
+    std::uint32_t value;
+};
+
+struct ShapePixels {
+    bool usable = false;
+    int left = 0, top = 0, right = -1, bottom = -1; // of the runs
+    std::vector<ShapeRun> runs;
+};
+
+struct ShapeTable {
+    QHash<ShapeKey, std::shared_ptr<const ShapePixels>> kept;
+    QHash<ShapeKey, bool> seen;
+};
+
+ShapeTable& Table()
+{
+    thread_local ShapeTable table;
+    return table;
+}
+
+// The painter's own pixels of the polygon on a scratch picture that starts as `marker`.
+QImage ScratchPolygon(const QPainter& dc, const QPolygon& polygon, const QSize& size, QImage::Format format,
+                      std::uint32_t marker)
+{
+    QImage scratch(size, format);
+    scratch.fill(marker);
+    QPainter on(&scratch);
+    on.setCompositionMode(dc.compositionMode());
+    on.setPen(dc.pen());
+    on.setBrush(dc.brush());
+    on.drawPolygon(polygon, Qt::OddEvenFill);
+    return scratch;
+}
+
+ShapePixels FindShapePixels(const QPainter& dc, const ShapeKey& key, int left, int top, int right, int bottom)
+{
+    ShapePixels shape;
+    // The first point at (ox, oy) of the scratch picture.
+    const int ox = kMargin - left, oy = kMargin - top;
+    QPolygon polygon;
+    for (int i = 0; i < key.count; ++i)
+        polygon << QPoint(ox + key.x[i], oy + key.y[i]);
+    const QSize size(right - left + 1 + 2 * kMargin, bottom - top + 1 + 2 * kMargin);
+    const auto format = QImage::Format(key.format);
+    const std::uint32_t markerA = format == QImage::Format_RGB32 ? 0xFF123456u : 0x12345678u;
+    const std::uint32_t markerB = format == QImage::Format_RGB32 ? 0xFFEDCBA9u : 0xEDCBA987u;
+    const QImage a = ScratchPolygon(dc, polygon, size, format, markerA);
+    const QImage b = ScratchPolygon(dc, polygon, size, format, markerB);
+    for (int y = 0; y < size.height(); ++y) {
+        const auto* rowA = reinterpret_cast<const std::uint32_t*>(a.constScanLine(y));
+        const auto* rowB = reinterpret_cast<const std::uint32_t*>(b.constScanLine(y));
+        for (int x = 0; x < size.width();) {
+            const bool kept = rowA[x] == markerA && rowB[x] == markerB;
+            if (kept) {
+                ++x;
+                continue;
+            }
+            if (rowA[x] != rowB[x])
+                return shape; // blended with what lay below: not a plain write
+            // A pixel of the margin written: the shape reaches further than reckoned.
+            if (x == 0 || y == 0 || x == size.width() - 1 || y == size.height() - 1)
+                return shape;
+            int end = x;
+            while (end + 1 < size.width() && rowA[end + 1] == rowA[x] && rowB[end + 1] == rowA[x])
+                ++end;
+            shape.runs.push_back(ShapeRun{y - oy, x - ox, end - ox, rowA[x]});
+            shape.left = std::min(shape.left, x - ox);
+            shape.right = std::max(shape.right, end - ox);
+            shape.top = std::min(shape.top, y - oy);
+            shape.bottom = std::max(shape.bottom, y - oy);
+            x = end + 1;
+        }
+    }
+    shape.usable = true;
+    return shape;
+}
+
+bool PlainPen(const QPen& pen)
+{
+    return pen.style() == Qt::NoPen
+           || (pen.style() == Qt::SolidLine && pen.isSolid() && pen.color().alpha() == 255
+               && (pen.widthF() == 0.0 || pen.widthF() == 1.0));
+}
+
+bool PlainBrush(const QBrush& brush)
+{
+    return brush.style() == Qt::NoBrush || (brush.style() == Qt::SolidPattern && brush.color().alpha() == 255);
+}
+
+} // namespace kept_polygons
+
+bool DrawKeptPolygon(QPainter& dc, const POINT* points, int count)
+{
+    using namespace kept_polygons;
+    if (count < 3 || count > kMostPoints || !PlainPen(dc.pen()) || !PlainBrush(dc.brush()))
+        return false;
+    ShapeKey key;
+    key.count = count;
+    int left = 0, top = 0, right = 0, bottom = 0;
+    for (int i = 0; i < count; ++i) {
+        const long long x = static_cast<long long>(points[i].x) - points[0].x;
+        const long long y = static_cast<long long>(points[i].y) - points[0].y;
+        if (x < -kMostSide || x > kMostSide || y < -kMostSide || y > kMostSide)
+            return false;
+        key.x[i] = int(x);
+        key.y[i] = int(y);
+        left = std::min(left, key.x[i]);
+        right = std::max(right, key.x[i]);
+        top = std::min(top, key.y[i]);
+        bottom = std::max(bottom, key.y[i]);
+    }
+    if (right - left > kMostSide || bottom - top > kMostSide)
+        return false;
+    DirectPixels pixels;
+    if (!pixels.Begin(dc))
+        return false;
+    // Clear of the picture's edges: the painter shortens lines that reach near them.
+    const QPaintDevice* device = dc.device();
+    const long long dx = static_cast<long long>(dc.transform().dx()), dy = static_cast<long long>(dc.transform().dy());
+    const long long x0 = points[0].x, y0 = points[0].y;
+    if (x0 + left + dx < kMargin || y0 + top + dy < kMargin || x0 + right + dx > device->width() - 1 - kMargin
+        || y0 + bottom + dy > device->height() - 1 - kMargin)
+        return false;
+    const QPen& pen = dc.pen();
+    key.pen = pen.color().rgba();
+    key.penStyle = int(pen.style());
+    key.penWidth = pen.widthF();
+    key.brush = dc.brush().color().rgba();
+    key.brushStyle = int(dc.brush().style());
+    key.composition = int(dc.compositionMode());
+    key.format = pixels.Format();
+    ShapeTable& table = Table();
+    std::shared_ptr<const ShapePixels> shape = table.kept.value(key);
+    if (!shape) {
+        // A shape drawn once is left to the painter; the second time it is kept.
+        if (!table.seen.contains(key)) {
+            if (table.seen.size() >= kMostShapes)
+                table.seen.clear();
+            table.seen.insert(key, true);
+            return false;
+        }
+        if (table.kept.size() >= kMostShapes)
+            table.kept.clear();
+        shape = std::make_shared<const ShapePixels>(FindShapePixels(dc, key, left, top, right, bottom));
+        table.kept.insert(key, shape);
+    }
+    if (!shape->usable)
+        return false;
+    if (shape->runs.empty())
+        return true;
+    const int x = int(x0), y = int(y0);
+    pixels.KeepWithin(x + shape->left, y + shape->top, x + shape->right, y + shape->bottom);
+    for (const ShapeRun& run : shape->runs)
+        pixels.Fill(x + run.left, y + run.y, x + run.right, y + run.y, run.value);
+    return true;
+}
