@@ -96,10 +96,14 @@ void FixtureBars(int bars, std::vector<double>& dateTime, std::vector<double>& o
     }
 }
 
-ChartFixture::ChartFixture(int bars, int view, int width, int height, bool indicators)
+ChartFixture::ChartFixture(int bars, int view, int width, int height, bool indicators, const QString& systemFolder)
 {
-    WriteDefinitions();
-    m_pHost = std::make_unique<ChartAreaHost>(m_system.path(), m_user.path(), QStringLiteral("0"));
+    if (systemFolder.isEmpty())
+        WriteDefinitions();
+    else
+        QDir().mkpath(m_user.path() + QStringLiteral("/Logic/Indica"));
+    m_pHost = std::make_unique<ChartAreaHost>(systemFolder.isEmpty() ? m_system.path() : systemFolder, m_user.path(),
+                                              QStringLiteral("0"));
     m_pHost->resize(width, height);
     m_pHost->show();
     QApplication::processEvents();
@@ -175,9 +179,10 @@ ChartFixture& SharedChart(int bars)
 
 ChartFixture& PaintChart(int view)
 {
-    ChartFixture& chart = SharedChart(kPaintStoreBars);
-    if (chart.Pane().GetPacketViewSize() != view || chart.Pane().GetEndIndex() != kPaintStoreBars - 1)
-        chart.ShowBars(kPaintStoreBars - view, view);
+    const int store = PaintStoreBars(view);
+    ChartFixture& chart = SharedChart(store);
+    if (chart.Pane().GetPacketViewSize() != view || chart.Pane().GetEndIndex() != store - 1)
+        chart.ShowBars(store - view, view);
     return chart;
 }
 

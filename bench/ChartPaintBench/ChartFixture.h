@@ -14,8 +14,10 @@
 class ChartFixture {
 public:
     // A store of `bars` bars in a window of that size, showing its last `view` bars; with
-    // `indicators` false, candles and volume alone.
-    ChartFixture(int bars, int view, int width = 1600, int height = 900, bool indicators = true);
+    // `indicators` false, candles and volume alone. With a `systemFolder` the window reads its
+    // definitions from there (the sample's, say) instead of the program's own.
+    ChartFixture(int bars, int view, int width = 1600, int height = 900, bool indicators = true,
+                 const QString& systemFolder = QString());
     ~ChartFixture();
     ChartFixture(const ChartFixture&) = delete;
     ChartFixture& operator=(const ChartFixture&) = delete;
@@ -44,8 +46,14 @@ private:
 ChartFixture& SharedChart(int bars);
 void ReleaseCharts();
 
-// The redraw cases' chart: a store of 20,000 bars showing its last `view` bars.
+// The redraw cases' chart: a store of 20,000 bars showing its last `view` bars; views wider
+// than that show the whole of a store of 100,000 bars.
 constexpr int kPaintStoreBars = 20000;
+constexpr int kDensePaintStoreBars = 100000;
+constexpr int PaintStoreBars(int view)
+{
+    return view > kPaintStoreBars ? kDensePaintStoreBars : kPaintStoreBars;
+}
 ChartFixture& PaintChart(int view);
 
 // The fixture's bars (the same seeded walk), column by column.

@@ -129,7 +129,11 @@ void ReleaseRecordings()
 void RegisterRedrawBenchmarks()
 {
     const bool smoke = BenchOptions().smoke;
-    for (auto* b : {benchmark::RegisterBenchmark("Paint/FullRedraw", FullRedraw),
+    auto* full = benchmark::RegisterBenchmark("Paint/FullRedraw", FullRedraw);
+    // The whole store of 100,000 bars is drawn in full only (its recording would hold a
+    // primitive for every bar).
+    full->ArgName("bars")->Arg(kDensePaintStoreBars);
+    for (auto* b : {full,
                     benchmark::RegisterBenchmark("Paint/RecordedPrimitives", RecordedPrimitives),
                     benchmark::RegisterBenchmark("Paint/RedrawOverDirect", RedrawOverDirect)}) {
         b->ArgName("bars")->Arg(10000)->Arg(1000)->Arg(100)->Unit(benchmark::kMillisecond);

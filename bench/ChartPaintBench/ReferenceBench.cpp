@@ -1,5 +1,6 @@
 // The chart area's full redraw beside the same chart drawn the straightforward way with
-// QPainter (ReferenceChart), every bar drawn, and beside its per-pixel-column form.
+// QPainter (ReferenceChart), every bar drawn, and beside its per-pixel-column form (also at
+// 100,000 bars in view).
 #include "BenchOptions.h"
 #include "ChartFixture.h"
 #include "InTurn.h"
@@ -20,7 +21,8 @@ namespace {
 
 const ReferenceSeries& Series()
 {
-    static const ReferenceSeries series = MakeReferenceSeries(kPaintStoreBars);
+    // The walk of the largest store: the smaller stores' bars are its first ones.
+    static const ReferenceSeries series = MakeReferenceSeries(kDensePaintStoreBars);
     return series;
 }
 
@@ -54,7 +56,7 @@ ReferenceSetup& Setup()
 void DrawReference(int view, bool perColumn)
 {
     ReferenceSetup& setup = Setup();
-    setup.chart->Draw(setup.picture, kPaintStoreBars - view, view, perColumn);
+    setup.chart->Draw(setup.picture, PaintStoreBars(view) - view, view, perColumn);
 }
 
 void Reference(benchmark::State& state, bool perColumn)
@@ -114,12 +116,21 @@ void ReleaseReference()
 void RegisterReferenceBenchmarks()
 {
     const bool smoke = BenchOptions().smoke;
-    for (auto* b : {benchmark::RegisterBenchmark("Paint/Reference", ReferenceEveryBar),
-                    benchmark::RegisterBenchmark("Paint/ReferencePerColumn", ReferencePerColumn),
-                    benchmark::RegisterBenchmark("Paint/RedrawOverReference", RedrawOverReference),
-                    benchmark::RegisterBenchmark("Paint/RedrawOverPerColumn", RedrawOverPerColumn)}) {
-        b->ArgName("bars")->Arg(10000)->Arg(1000)->Arg(100)->Unit(benchmark::kMillisecond);
+    // Every bar drawn is the reference of the sparser views only; the per-column form is also
+    // drawn over the whole store of 100,000 bars.
+    const struct {
+        benchmark::internal::Benchmark* bench;
+        bool dense;
+    } cases[] = {{benchmark::RegisterBenchmark("Paint/Reference", ReferenceEveryBar), false},
+                 {benchmark::RegisterBenchmark("Paint/ReferencePerColumn", ReferencePerColumn), true},
+                 {benchmark::RegisterBenchmark("Paint/RedrawOverReference", RedrawOverReference), false},
+                 {benchmark::RegisterBenchmark("Paint/RedrawOverPerColumn", RedrawOverPerColumn), true}};
+    for (const auto& c : cases) {
+        c.bench->ArgName("bars");
+        if (c.dense)
+            c.bench->Arg(kDensePaintStoreBars);
+        c.bench->Arg(10000)->Arg(1000)->Arg(100)->Unit(benchmark::kMillisecond);
         if (smoke)
-            b->Iterations(1);
+            c.bench->Iterations(1);
     }
 }

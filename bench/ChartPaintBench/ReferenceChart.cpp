@@ -93,17 +93,15 @@ struct Pane {
     }
 };
 
-// What one column (or one bar) of a view shows: the extremes of its bars and where the first
-// and the last of them open and close.
+// What one bar of a view shows.
 struct Column {
     int x = 0;
     double open = 0.0, close = 0.0, high = 0.0, low = 0.0, volume = 0.0;
 };
 
-// The points of one line through a view, one per bar, or the lowest and the highest value of
-// each column in the order they came; an empty value ends a run.
+// The points of one line through a view, one per bar; an empty value ends a run.
 void AddLinePoints(const std::vector<double>& line, const Pane& pane, int first, int view, double slot, int left,
-                   bool perColumn, int columns, std::vector<QPolygon>& runs)
+                   std::vector<QPolygon>& runs)
 {
     QPolygon run;
     auto flush = [&] {
@@ -111,43 +109,81 @@ void AddLinePoints(const std::vector<double>& line, const Pane& pane, int first,
             runs.push_back(run);
         run.clear();
     };
-    if (!perColumn) {
-        for (int i = 0; i < view; ++i) {
-            const double v = line[size_t(first + i)];
-            if (std::isnan(v)) {
-                flush();
-                continue;
-            }
-            run << QPoint(left + int((i + 0.5) * slot), pane.Y(v));
-        }
-        flush();
-        return;
-    }
-    int i = 0;
-    for (int c = 0; c < columns; ++c) {
-        const int end = int((long long)(c + 1) * view / columns);
-        double lo = kNone, hi = kNone;
-        int loAt = 0, hiAt = 0;
-        for (; i < end; ++i) {
-            const double v = line[size_t(first + i)];
-            if (std::isnan(v))
-                continue;
-            if (std::isnan(lo) || v < lo)
-                lo = v, loAt = i;
-            if (std::isnan(hi) || v > hi)
-                hi = v, hiAt = i;
-        }
-        if (std::isnan(lo)) {
+    for (int i = 0; i < view; ++i) {
+        const double v = line[size_t(first + i)];
+        if (std::isnan(v)) {
             flush();
             continue;
         }
-        const int x = left + c;
-        if (loAt <= hiAt)
-            run << QPoint(x, pane.Y(lo)) << QPoint(x, pane.Y(hi));
-        else
-            run << QPoint(x, pane.Y(hi)) << QPoint(x, pane.Y(lo));
+        run << QPoint(left + int((i + 0.5) * slot), pane.Y(v));
     }
     flush();
+}
+
+// The lines of the chart: their values, pane and colour.
+struct ChartLine {
+    const std::vector<double>* values;
+    int pane;
+    QColor colour;
+};
+constexpr int kLines = 8;
+
+// A view denser than the plotting width, reduced to its pixel columns: per column the
+// candle's extremes, where its first bar opens and its last closes, the highest volume, and
+// for each line the lowest and highest of its values there, the last value of the column
+// before counted in so that the spans join (NaN: no value).
+struct DenseColumns {
+    std::vector<double> open, close, high, low, volume;
+    std::vector<double> lineLow[kLines], lineHigh[kLines];
+};
+
+void ReduceToColumns(const ReferenceSeries& s, const ChartLine (&lines)[kLines], int first, int view, int columns,
+                     DenseColumns& out)
+{
+    for (std::vector<double>* column : {&out.open, &out.close, &out.high, &out.low, &out.volume})
+        column->resize(size_t(columns));
+    for (int k = 0; k < kLines; ++k) {
+        out.lineLow[k].resize(size_t(columns));
+        out.lineHigh[k].resize(size_t(columns));
+    }
+    int begin = 0;
+    for (int c = 0; c < columns; ++c) {
+        const int end = int((long long)(c + 1) * view / columns);
+        const size_t a = size_t(first + begin), b = size_t(first + end);
+        double high = s.high[a], low = s.low[a], volume = s.volume[a];
+        for (size_t i = a + 1; i < b; ++i) {
+            high = std::max(high, s.high[i]);
+            low = std::min(low, s.low[i]);
+            volume = std::max(volume, s.volume[i]);
+        }
+        out.open[size_t(c)] = s.open[a];
+        out.close[size_t(c)] = s.close[b - 1];
+        out.high[size_t(c)] = high;
+        out.low[size_t(c)] = low;
+        out.volume[size_t(c)] = volume;
+        for (int k = 0; k < kLines; ++k) {
+            const std::vector<double>& line = *lines[k].values;
+            double lo = kNone, hi = kNone;
+            for (size_t i = a > size_t(first) ? a - 1 : a; i < b; ++i) {
+                const double v = line[i];
+                if (std::isnan(v))
+                    continue;
+                if (std::isnan(lo) || v < lo)
+                    lo = v;
+                if (std::isnan(hi) || v > hi)
+                    hi = v;
+            }
+            out.lineLow[k][size_t(c)] = lo;
+            out.lineHigh[k][size_t(c)] = hi;
+        }
+        begin = end;
+    }
+}
+
+// The one-pixel-wide rectangle of column x from row y1 to row y2 (either order).
+QRect Span(int x, int y1, int y2)
+{
+    return QRect(QPoint(x, std::min(y1, y2)), QPoint(x, std::max(y1, y2)));
 }
 
 } // namespace
@@ -213,51 +249,49 @@ void ReferenceChart::Draw(QImage& picture, int first, int view, bool perColumn) 
         panes[k].plot = QRect(left, top + kTitleHeight, plotWidth, h - kTitleHeight - 2);
         top += h;
     }
-    perColumn = perColumn && view > plotWidth;
-    const int columns = perColumn ? plotWidth : view;
+    const bool dense = perColumn && view > plotWidth;
     const double slot = double(plotWidth) / view;
+    const ChartLine lines[kLines] = {{&s.sma20, 0, QColor(255, 0, 0)},    {&s.sma60, 0, QColor(0, 128, 0)},
+                                {&s.bandUp, 0, QColor(128, 0, 128)}, {&s.bandMid, 0, QColor(0, 128, 128)},
+                                {&s.bandDn, 0, QColor(128, 0, 128)}, {&s.macd, 2, QColor(0, 0, 255)},
+                                {&s.signal, 2, QColor(255, 128, 0)}, {&s.rsi, 3, QColor(192, 0, 0)}};
 
-    // The bars of the view, or the extremes of each column.
-    std::vector<Column> bars(static_cast<size_t>(columns));
-    if (!perColumn) {
+    // Value ranges: the price pane holds the bars, the averages and the bands. A dense view
+    // takes them from its columns, which hold every bar's extremes.
+    Range ranges[4];
+    std::vector<Column> bars;
+    DenseColumns columns;
+    if (dense) {
+        ReduceToColumns(s, lines, first, view, plotWidth, columns);
+        for (int c = 0; c < plotWidth; ++c) {
+            ranges[0].Add(columns.high[size_t(c)]);
+            ranges[0].Add(columns.low[size_t(c)]);
+            ranges[1].Add(columns.volume[size_t(c)]);
+            for (int k = 0; k < kLines; ++k) {
+                ranges[lines[k].pane].Add(columns.lineLow[k][size_t(c)]);
+                ranges[lines[k].pane].Add(columns.lineHigh[k][size_t(c)]);
+            }
+        }
+    } else {
+        bars.resize(size_t(view));
         for (int i = 0; i < view; ++i) {
             const size_t b = size_t(first + i);
             bars[size_t(i)] = {left + int(i * slot), s.open[b], s.close[b], s.high[b], s.low[b], s.volume[b]};
         }
-    } else {
-        int i = 0;
-        for (int c = 0; c < columns; ++c) {
-            Column& column = bars[size_t(c)];
-            const int end = int((long long)(c + 1) * view / columns);
-            column.x = left + c;
-            column.open = s.open[size_t(first + i)];
-            column.high = -std::numeric_limits<double>::max();
-            column.low = std::numeric_limits<double>::max();
-            for (; i < end; ++i) {
-                const size_t b = size_t(first + i);
-                column.high = std::max(column.high, s.high[b]);
-                column.low = std::min(column.low, s.low[b]);
-                column.volume = std::max(column.volume, s.volume[b]);
-                column.close = s.close[b];
-            }
+        for (const Column& c : bars) {
+            ranges[0].Add(c.high);
+            ranges[0].Add(c.low);
+            ranges[1].Add(c.volume);
+        }
+        for (int i = first; i <= last; ++i) {
+            for (const std::vector<double>* line : {&s.sma20, &s.sma60, &s.bandUp, &s.bandDn})
+                ranges[0].Add((*line)[size_t(i)]);
+            ranges[2].Add(s.macd[size_t(i)]);
+            ranges[2].Add(s.signal[size_t(i)]);
+            ranges[3].Add(s.rsi[size_t(i)]);
         }
     }
-
-    // Value ranges: the price pane holds the bars, the averages and the bands.
-    Range ranges[4];
-    for (const Column& c : bars) {
-        ranges[0].Add(c.high);
-        ranges[0].Add(c.low);
-        ranges[1].Add(c.volume);
-    }
     ranges[1].Add(0.0);
-    for (int i = first; i <= last; ++i) {
-        for (const std::vector<double>* line : {&s.sma20, &s.sma60, &s.bandUp, &s.bandDn})
-            ranges[0].Add((*line)[size_t(i)]);
-        ranges[2].Add(s.macd[size_t(i)]);
-        ranges[2].Add(s.signal[size_t(i)]);
-        ranges[3].Add(s.rsi[size_t(i)]);
-    }
     for (int k = 0; k < 4; ++k) {
         if (!ranges[k].Valid())
             ranges[k] = Range{0.0, 1.0};
@@ -353,54 +387,81 @@ void ReferenceChart::Draw(QImage& picture, int first, int view, bool perColumn) 
     p.setPen(QColor(192, 0, 0));
     p.drawText(QPoint(left + 4, panes[3].plot.top() - 3), QStringLiteral("RSI ") + number(s.rsi[z]));
 
-    // Candles and volume, batched per colour.
-    const bool wide = !perColumn && slot >= 3.0;
-    QVector<QLine> wicks[2], volumeLines;
-    QVector<QRect> bodies[2], volumeBars;
-    const int bodyWidth = std::max(1, int(slot) - 2);
-    for (const Column& c : bars) {
-        const int colour = c.close >= c.open ? 0 : 1;
-        const int centre = wide ? c.x + 1 + bodyWidth / 2 : c.x;
-        wicks[colour] << QLine(centre, panes[0].Y(c.high), centre, panes[0].Y(c.low));
-        if (wide) {
-            const int yo = panes[0].Y(c.open), yc = panes[0].Y(c.close);
-            bodies[colour] << QRect(c.x + 1, std::min(yo, yc), bodyWidth - 1, std::max(1, std::abs(yo - yc)));
-            volumeBars << QRect(c.x + 1, panes[1].Y(c.volume), bodyWidth - 1,
-                                panes[1].plot.bottom() - panes[1].Y(c.volume));
-        } else {
-            volumeLines << QLine(c.x, panes[1].Y(c.volume), c.x, panes[1].plot.bottom());
-        }
-    }
     const QColor candleColours[2] = {kUp, kDown};
-    for (int colour = 0; colour < 2; ++colour) {
-        p.setPen(candleColours[colour]);
-        p.drawLines(wicks[colour]);
-        p.setBrush(candleColours[colour]);
-        p.drawRects(bodies[colour]);
-    }
-    p.setPen(kVolume);
-    p.setBrush(kVolume);
-    p.drawLines(volumeLines);
-    p.drawRects(volumeBars);
+    if (dense) {
+        // Each pixel column once: the candle as one line from the lowest low to the highest
+        // high and one box from the first open to the last close, the volume as one bar, each
+        // line as one span; the spans as one-pixel-wide rectangles filled without a pen, the
+        // painter's fastest way to vertical runs of pixels.
+        QVector<QRect> wicks[2], bodies[2], volumeBars, spans;
+        const int volumeBottom = panes[1].plot.bottom();
+        for (int c = 0; c < plotWidth; ++c) {
+            const size_t k = size_t(c);
+            const int x = left + c;
+            const int colour = columns.close[k] >= columns.open[k] ? 0 : 1;
+            wicks[colour] << Span(x, panes[0].Y(columns.high[k]), panes[0].Y(columns.low[k]));
+            bodies[colour] << Span(x, panes[0].Y(columns.open[k]), panes[0].Y(columns.close[k]));
+            volumeBars << Span(x, panes[1].Y(columns.volume[k]), volumeBottom);
+        }
+        p.setPen(Qt::NoPen);
+        for (int colour = 0; colour < 2; ++colour) {
+            p.setBrush(candleColours[colour]);
+            p.drawRects(wicks[colour]);
+            p.drawRects(bodies[colour]);
+        }
+        p.setBrush(kVolume);
+        p.drawRects(volumeBars);
+        for (const ChartLine& line : lines) {
+            const int k = int(&line - lines);
+            spans.clear();
+            for (int c = 0; c < plotWidth; ++c) {
+                const double low = columns.lineLow[k][size_t(c)];
+                if (!std::isnan(low))
+                    spans << Span(left + c, panes[line.pane].Y(low), panes[line.pane].Y(columns.lineHigh[k][size_t(c)]));
+            }
+            p.setBrush(line.colour);
+            p.drawRects(spans);
+        }
+    } else {
+        // Candles and volume, batched per colour.
+        const bool wide = slot >= 3.0;
+        QVector<QLine> wicks[2], volumeLines;
+        QVector<QRect> bodies[2], volumeBars;
+        const int bodyWidth = std::max(1, int(slot) - 2);
+        for (const Column& c : bars) {
+            const int colour = c.close >= c.open ? 0 : 1;
+            const int centre = wide ? c.x + 1 + bodyWidth / 2 : c.x;
+            wicks[colour] << QLine(centre, panes[0].Y(c.high), centre, panes[0].Y(c.low));
+            if (wide) {
+                const int yo = panes[0].Y(c.open), yc = panes[0].Y(c.close);
+                bodies[colour] << QRect(c.x + 1, std::min(yo, yc), bodyWidth - 1, std::max(1, std::abs(yo - yc)));
+                volumeBars << QRect(c.x + 1, panes[1].Y(c.volume), bodyWidth - 1,
+                                    panes[1].plot.bottom() - panes[1].Y(c.volume));
+            } else {
+                volumeLines << QLine(c.x, panes[1].Y(c.volume), c.x, panes[1].plot.bottom());
+            }
+        }
+        for (int colour = 0; colour < 2; ++colour) {
+            p.setPen(candleColours[colour]);
+            p.drawLines(wicks[colour]);
+            p.setBrush(candleColours[colour]);
+            p.drawRects(bodies[colour]);
+        }
+        p.setPen(kVolume);
+        p.setBrush(kVolume);
+        p.drawLines(volumeLines);
+        p.drawRects(volumeBars);
 
-    // The indicators: one polyline each (one per run of values).
-    struct Line {
-        const std::vector<double>* values;
-        int pane;
-        QColor colour;
-    };
-    const Line lines[] = {{&s.sma20, 0, QColor(255, 0, 0)},    {&s.sma60, 0, QColor(0, 128, 0)},
-                          {&s.bandUp, 0, QColor(128, 0, 128)}, {&s.bandMid, 0, QColor(0, 128, 128)},
-                          {&s.bandDn, 0, QColor(128, 0, 128)}, {&s.macd, 2, QColor(0, 0, 255)},
-                          {&s.signal, 2, QColor(255, 128, 0)}, {&s.rsi, 3, QColor(192, 0, 0)}};
-    p.setBrush(Qt::NoBrush);
-    std::vector<QPolygon> runs;
-    for (const Line& line : lines) {
-        runs.clear();
-        AddLinePoints(*line.values, panes[line.pane], first, view, slot, left, perColumn, columns, runs);
-        p.setPen(line.colour);
-        for (const QPolygon& run : runs)
-            p.drawPolyline(run);
+        // The indicators: one polyline each (one per run of values).
+        p.setBrush(Qt::NoBrush);
+        std::vector<QPolygon> runs;
+        for (const ChartLine& line : lines) {
+            runs.clear();
+            AddLinePoints(*line.values, panes[line.pane], first, view, slot, left, runs);
+            p.setPen(line.colour);
+            for (const QPolygon& run : runs)
+                p.drawPolyline(run);
+        }
     }
 
     // The last values marked on the right axis.

@@ -23,10 +23,13 @@ ReferenceSeries MakeReferenceSeries(int bars);
 // values marked on the right axis; candles and volume bars batched per colour, each indicator
 // one polyline. Every frame computes its value ranges, label steps and texts afresh.
 //
-// `perColumn` draws views denser than the plotting width one pixel column at a time: the bars
-// that share a column become the minimum and maximum of their values there (a line from the
-// lowest low to the highest high, the highest volume, and the lowest and highest value of each
-// line), as the fastest plotting libraries draw dense series.
+// `perColumn` draws views denser than the plotting width one pixel column at a time, as lean as
+// a straightforward drawing of them can be: the bars that share a column are reduced to what
+// the column shows (the candle as one line from the lowest low to the highest high and one box
+// from the first open to the last close, the highest volume as one bar, each line as one span
+// from its lowest to its highest value there, joined to the column before), each drawn once as
+// a one-pixel-wide filled rectangle; the value ranges come from the columns, and the dotted
+// grid and the texts are drawn once.
 class ReferenceChart {
 public:
     ReferenceChart(const ReferenceSeries& series, QFont font);

@@ -4,10 +4,13 @@
 // beside the reference chart's full redraw of 1,000 bars. And a live tick on the newest bar
 // of each chart of elements over 10,000 bars (the series built again, its indicators and the
 // drawing that follows) beside that chart's full redraw; the series a tick leaves is a full
-// build's.
+// build's; with the sample's price moving averages over the elements as well (their region
+// box over the newest elements on, as the sample defines them).
 #include "BenchOptions.h"
 #include "ChartFixture.h"
 #include "InTurn.h"
+
+#include "BuildPaths.h"
 
 #include "ChartPaint/BasicBlock.h"
 #include "ChartPaint/BlockChain.h"
@@ -25,6 +28,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -35,21 +39,25 @@ constexpr int kElementsInView = 1000;
 struct SpecialChart {
     std::unique_ptr<ChartFixture> chart;
     int elements = 0;
+    int averages = 0;
 };
 
-// One chart per kind and number of bars, made on first use: `bars` bars of the fixture's
-// walk turned into the kind, its newest elements in view.
-std::map<std::pair<int, int>, SpecialChart>& SpecialCharts()
+// One chart per kind, number of bars and indicators, made on first use: `bars` bars of the
+// fixture's walk turned into the kind, its newest elements in view; with `averages`, the
+// sample's price moving averages added over the elements as the indicator menu adds them.
+std::map<std::tuple<int, int, bool>, SpecialChart>& SpecialCharts()
 {
-    static std::map<std::pair<int, int>, SpecialChart> charts;
+    static std::map<std::tuple<int, int, bool>, SpecialChart> charts;
     return charts;
 }
 
-SpecialChart& Special(int kind, int bars)
+SpecialChart& Special(int kind, int bars, bool averages = false)
 {
-    SpecialChart& special = SpecialCharts()[{kind, bars}];
+    SpecialChart& special = SpecialCharts()[{kind, bars, averages}];
     if (!special.chart) {
-        special.chart = std::make_unique<ChartFixture>(bars, std::min(bars, 10000), 1600, 900, false);
+        special.chart = std::make_unique<ChartFixture>(
+            bars, std::min(bars, 10000), 1600, 900, false,
+            averages ? RootFile(QStringLiteral("sample/Data/Chart")) : QString());
         CBasicBlock& pane = special.chart->Pane();
         CBlockChain& chain = special.chart->Chain();
         // The special series' packet, as the chart window makes it with its others.
@@ -57,6 +65,10 @@ SpecialChart& Special(int kind, int bars)
         pane.ChangePriceKindType(ENPriceKindType(kind));
         chain.InitPacketSize(-1, 0);
         pane.Calculate();
+        if (averages) {
+            special.averages = pane.AddFMIndicaObj(ENObjectYScaleType(0), QString::fromUtf8("가격이동평균"), -1, 0, 0, 0);
+            pane.Calculate();
+        }
         // As the chart window fits a special chart's view: its own series counts the bars.
         const int own = pane.GetPacketTotSize(ENPacketMemoryType(7), PDT_CLOSE);
         special.elements = own;
@@ -111,16 +123,20 @@ constexpr int kSpecialTicksPerRound = 8;
 
 // Ticks on the newest bar, a price step of a thousandth apart and back, the way a live
 // market moves: each round one full redraw and the ticks after it, timed apart.
-void SpecialTick(benchmark::State& state, int kind)
+void SpecialTick(benchmark::State& state, int kind, bool averages)
 {
     using Clock = std::chrono::steady_clock;
-    SpecialChart& special = Special(kind, kSpecialTickBars);
+    SpecialChart& special = Special(kind, kSpecialTickBars, averages);
     CBasicBlock& pane = special.chart->Pane();
     CBlockChain& chain = special.chart->Chain();
     CPacketMemory* prices = pane.GetPacket(ENPacketMemoryType(0));
     state.counters["elements"] = special.elements;
     if (!pane.IsAnalysisChart() || !prices || special.elements < 10) {
         ReportFailure(state, "the special chart has too few elements");
+        return;
+    }
+    if (averages && special.averages <= 0) {
+        ReportFailure(state, "the sample's moving averages were not added");
         return;
     }
     const tagPacketCoreData last = prices->GetLastBasic();
@@ -223,17 +239,25 @@ void RegisterSpecialBenchmarks()
         if (smoke)
             b->Iterations(1);
     }
-    // The charts of elements a live tick builds again.
+    // The charts of elements a live tick builds again, alone and with the sample's moving
+    // averages.
     const struct {
         const char* name;
         int kind;
-    } ticked[] = {{"SpecialTick/Renko", 13},
-                  {"SpecialTick/PointAndFigure", 11},
-                  {"SpecialTick/Kagi", 14},
-                  {"SpecialTick/ThreeLineBreak", 10}};
+        bool averages;
+    } ticked[] = {{"SpecialTick/Renko", 13, false},
+                  {"SpecialTick/PointAndFigure", 11, false},
+                  {"SpecialTick/Kagi", 14, false},
+                  {"SpecialTick/ThreeLineBreak", 10, false},
+                  {"SpecialTick/RenkoWithAverages", 13, true},
+                  {"SpecialTick/PointAndFigureWithAverages", 11, true},
+                  {"SpecialTick/KagiWithAverages", 14, true},
+                  {"SpecialTick/ThreeLineBreakWithAverages", 10, true}};
     for (const auto& t : ticked) {
         const int kind = t.kind;
-        auto* b = benchmark::RegisterBenchmark(t.name, [kind](benchmark::State& state) { SpecialTick(state, kind); });
+        const bool averages = t.averages;
+        auto* b = benchmark::RegisterBenchmark(
+            t.name, [kind, averages](benchmark::State& state) { SpecialTick(state, kind, averages); });
         b->Unit(benchmark::kMillisecond);
         if (smoke)
             b->Iterations(1);

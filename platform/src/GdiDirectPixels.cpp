@@ -1,5 +1,8 @@
 #include "GdiDirectPixels.h"
 
+#include "platform/GdiDenseLines.h"
+#include "platform/GdiShapes.h"
+
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
@@ -303,7 +306,11 @@ bool DirectLines::Begin(QPainter& dc, const POINT* points, int count)
 
 void DirectLines::SetColor(const QColor& color)
 {
-    const std::uint32_t value = Value(color);
+    SetValue(Value(color));
+}
+
+void DirectLines::SetValue(std::uint32_t value)
+{
     if (value != m_color)
         FlushColumn();
     m_color = value;
@@ -381,17 +388,8 @@ void DirectLines::LineInPart(QPoint from, QPoint to, long long& phase)
         const int m0 = start + int(first) * step;
         const int n = int(last - first + 1);
         if (!xMajor && m_on.empty()) {
-            const int top = step > 0 ? m0 : m0 - n + 1, bottom = top + n - 1;
-            if (m_columnTop <= m_columnBottom && c == m_columnX && top <= m_columnBottom + 1
-                && bottom >= m_columnTop - 1) {
-                m_columnTop = std::min(m_columnTop, top);
-                m_columnBottom = std::max(m_columnBottom, bottom);
-                return;
-            }
-            FlushColumn();
-            m_columnX = c;
-            m_columnTop = top;
-            m_columnBottom = bottom;
+            const int top = step > 0 ? m0 : m0 - n + 1;
+            Hold(c, top, top + n - 1);
             return;
         }
         FlushColumn();
@@ -409,7 +407,6 @@ void DirectLines::LineInPart(QPoint from, QPoint to, long long& phase)
         }
         return;
     }
-    FlushColumn();
     // The cross coordinate at major coordinate m is lowCross + floor((2 * cross * t + major - 1)
     // / (2 * major)) with t = m - lowMajor, measured from the end with the smaller major
     // coordinate (so that both directions round alike); stepped as a quotient and remainder.
@@ -424,6 +421,25 @@ void DirectLines::LineInPart(QPoint from, QPoint to, long long& phase)
     long long q = FloorDiv(n0, d);
     long long r = n0 - q * d;
     const long long dr = fromLow ? 2 * cross : -2 * cross;
+    if (m_on.empty() && !xMajor) {
+        // A steep line of a solid pen: its pixels in each column are held as a run.
+        for (long long i = first; i <= last; ++i) {
+            const int m = start + int(i) * step;
+            const long long c = lowCross + q;
+            if (c >= crossLow && c <= crossHigh)
+                Hold(int(c), m, m);
+            r += dr;
+            if (r >= d) {
+                r -= d;
+                ++q;
+            } else if (r < 0) {
+                r += d;
+                --q;
+            }
+        }
+        return;
+    }
+    FlushColumn();
     size_t dash = DashIndex(base + first);
     for (long long i = first; i <= last; ++i, NextDash(dash)) {
         const int m = start + int(i) * step;
@@ -439,4 +455,75 @@ void DirectLines::LineInPart(QPoint from, QPoint to, long long& phase)
             --q;
         }
     }
+}
+
+DenseLines::DenseLines(QPainter* dc)
+{
+    if (!dc || !dc->isActive())
+        return;
+    const QPen& pen = dc->pen();
+    const QPaintEngine* engine = dc->paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster || pen.style() != Qt::SolidLine || pen.widthF() > 1.0
+        || dc->transform().type() > QTransform::TxTranslate)
+        return;
+    auto lines = std::make_unique<DirectLines>();
+    if (!lines->Begin(*dc, nullptr, 0))
+        return;
+    m_lines = std::move(lines);
+    m_dc = dc;
+    m_value = m_lines->Value(pen.color());
+}
+
+DenseLines::~DenseLines()
+{
+    Finish();
+}
+
+std::uint32_t DenseLines::Value(const QColor& color) const
+{
+    return m_lines ? m_lines->Value(color) : 0;
+}
+
+void DenseLines::SetValue(std::uint32_t value)
+{
+    if (m_lines)
+        m_lines->SetValue(value);
+    m_value = value;
+}
+
+namespace {
+
+bool PointNearOrigin(QPoint p)
+{
+    return std::llabs(p.x()) <= kDirectFarCoordinate && std::llabs(p.y()) <= kDirectFarCoordinate;
+}
+
+} // namespace
+
+void DenseLines::Line(QPoint from, QPoint to)
+{
+    if (!m_lines)
+        return;
+    if (!PointNearOrigin(from) || !PointNearOrigin(to)) {
+        // Left to the painter's own line (what is held first, in the colour given).
+        m_lines->Finish();
+        const POINT ends[] = {{from.x(), from.y()}, {to.x(), to.y()}};
+        const QColor colour = QColor::fromRgba(m_value);
+        LineSegments(m_dc, ends, &colour, 1);
+        return;
+    }
+    long long phase = 0;
+    m_lines->Line(from, to, phase);
+}
+
+void DenseLines::Polyline(const QPoint* points, int count)
+{
+    for (int i = 0; i + 1 < count; ++i)
+        Line(points[i], points[i + 1]);
+}
+
+void DenseLines::Finish()
+{
+    if (m_lines)
+        m_lines->Finish();
 }

@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QRect>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -94,6 +95,8 @@ public:
     void Line(QPoint from, QPoint to, long long& phase);
     // The colour of the lines that follow, as a pen of that colour would draw them.
     void SetColor(const QColor& color);
+    // The same for the pixel value of a colour (Value).
+    void SetValue(std::uint32_t value);
     // Writes what is still held back; the lines are then all in the picture.
     void Finish() { FlushColumn(); }
 
@@ -101,8 +104,23 @@ private:
     // The line's pixels inside the part selected.
     void LineInPart(QPoint from, QPoint to, long long& phase);
     // Vertical runs of a solid pen in one pixel column, one after another in one colour (the
-    // bars of a dense chart), are written once as their union: the same pixels in the same
-    // order, since nothing else is written before the union.
+    // bars of a dense chart, the steep steps of a dense line), are written once as their
+    // union: the same pixels in the same order, since nothing else is written before the
+    // union. Hold adds the rows top..bottom of column x (device, within the part selected),
+    // writing what was held first when they do not meet it.
+    void Hold(int x, int top, int bottom)
+    {
+        if (m_columnTop <= m_columnBottom && x == m_columnX && top <= m_columnBottom + 1
+            && bottom >= m_columnTop - 1) {
+            m_columnTop = std::min(m_columnTop, top);
+            m_columnBottom = std::max(m_columnBottom, bottom);
+            return;
+        }
+        FlushColumn();
+        m_columnX = x;
+        m_columnTop = top;
+        m_columnBottom = bottom;
+    }
     void FlushColumn();
 
     // The dash pattern's pixel k (k >= 0), as an index walked on from there one pixel at a

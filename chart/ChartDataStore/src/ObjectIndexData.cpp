@@ -27,6 +27,12 @@ int CObjectIndex::AddObjLogicData(int element, ENPacketDataType column, double v
     return packet ? packet->Add(column, value, 1) : -1;
 }
 
+int CObjectIndex::AddObjLogicValues(int element, const double* values, int count)
+{
+    CPacketMemory* packet = ElementPacket(element, "AddObjLogicValues");
+    return packet ? packet->AddValues(PDT_CLOSE, values, count) : -1;
+}
+
 int CObjectIndex::AddObjLogicBasicData(int element, const tagPacketCoreData& bar)
 {
     CPacketMemory* packet = ElementPacket(element, "AddObjLogicBasicData");

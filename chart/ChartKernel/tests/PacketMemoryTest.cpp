@@ -664,3 +664,46 @@ TEST(PacketMemory, ClearPacket)
     EXPECT_EQ(deleted.AddBasic(Bar(1, 5)), 3);
     EXPECT_EQ(deleted.GetValue(PDT_CLOSE, 2), 5);
 }
+
+// A run of values appended at once leaves the store as the same values appended one by one:
+// size, indices, capacity, every column's values and room, from stores empty or holding bars,
+// of every structure, into a column inside the structure or outside it.
+TEST(PacketMemory, AddValuesEqualsAddingEachValue)
+{
+    const struct {
+        ENPacketStructType structure;
+        int bars;
+        ENPacketDataType column;
+    } stores[] = {{PST_CLOSE, 0, PDT_CLOSE},   {PST_CLOSE, 1, PDT_CLOSE},     {PST_OHLC, 0, PDT_CLOSE},
+                  {PST_OHLCV, 37, PDT_CLOSE},  {PST_ALL, 5, PDT_EXTRA},       {PST_OHLC, 3, PDT_VOLUME},
+                  {PST_DATETIME_CLOSE, 2, PDT_DATETIME}, {PST_OHLCV_EXTRA, 1000, PDT_HIGH}};
+    for (const auto& s : stores) {
+        for (const int count : {0, 1, 2, 7, 255, 256, 257, 3000}) {
+            CPacketMemory one = StoreOf(s.structure, s.bars);
+            CPacketMemory run = StoreOf(s.structure, s.bars);
+            Values values;
+            for (int k = 0; k < count; ++k)
+                values.push_back(k % 11 == 0 ? CHART_EMPTY_VALUE : 0.5 * k - 40);
+            int sizeOne = one.GetPacketSize();
+            for (double v : values)
+                sizeOne = one.Add(s.column, v, 1);
+            const int sizeRun = run.AddValues(s.column, values.data(), count);
+            const std::string what = "structure " + std::to_string(s.structure) + ", " + std::to_string(s.bars)
+                                     + " bars, column " + std::to_string(s.column) + ", " + std::to_string(count)
+                                     + " values";
+            EXPECT_EQ(sizeRun, sizeOne) << what;
+            EXPECT_EQ(run.GetPacketSize(), one.GetPacketSize()) << what;
+            EXPECT_EQ(run.GetMaxPacketSize(), one.GetMaxPacketSize()) << what;
+            EXPECT_EQ(run.GetBlockCount(), one.GetBlockCount()) << what;
+            EXPECT_EQ(run.GetStartIndex(), one.GetStartIndex()) << what;
+            EXPECT_EQ(run.GetEndIndex(), one.GetEndIndex()) << what;
+            for (int c = 0; c < PACKET_COLUMN_COUNT; ++c) {
+                int readableOne = 0, readableRun = 0;
+                one.ColumnValues(ENPacketDataType(c), &readableOne);
+                run.ColumnValues(ENPacketDataType(c), &readableRun);
+                EXPECT_EQ(readableRun, readableOne) << what << ", column " << c;
+                EXPECT_EQ(Column(run, ENPacketDataType(c)), Column(one, ENPacketDataType(c))) << what << ", column " << c;
+            }
+        }
+    }
+}

@@ -1,7 +1,12 @@
 // Bars, values and pixels of a chart-object block and of its pane.
 #include "PaneFixture.h"
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
+#include <limits>
+#include <random>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -234,3 +239,76 @@ TEST(BlockCoordinates, ACompareChartOnItsRateScaleReadsItsOwnValues)
 }
 
 } // namespace
+
+namespace {
+
+// A block's row of a value on a linear scale, written out as the block places one: the
+// position on the range, the fill and its margin below the title, within a block extent
+// beyond the block's edges.
+int RowAsPlaced(const CDrawBlock& block, double value, double max, double min, int bottom)
+{
+    if (value == DBL_MAX || max - min < 1e-6)
+        return -1;
+    double p = max == min ? 0.0 : (max - value) / (max - min);
+    if (block.m_bInvertScale) {
+        p = 1.0 - p;
+        bottom = 0;
+    }
+    const int h = block.m_rcBlock.bottom - block.m_rcBlock.top - block.m_nTitleHeight;
+    double margin = (1.0 - block.m_dFillRatio) * h;
+    if (bottom != 1)
+        margin /= 2;
+    const int top = block.m_rcBlock.top + block.m_nTitleHeight;
+    const double offset = h * p * block.m_dFillRatio + margin;
+    const double extent = std::max(block.m_rcBlock.bottom - block.m_rcBlock.top, 1);
+    const double first = block.m_rcBlock.top - extent - top, last = block.m_rcBlock.bottom + extent - top;
+    if (std::isnan(offset))
+        return int(last) + top;
+    return int(std::clamp(offset, first, last)) + top;
+}
+
+} // namespace
+
+TEST(BlockCoordinates, ARangesRowsWorkedOutOnceAreTheBlocksOwnForRandomValues)
+{
+    TenBars f;
+    CDrawBlock& block = f.Block(0);
+    std::mt19937 random(7);
+    const auto uniform = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(random); };
+    const struct {
+        const char* name;
+        bool invert;
+        int titleHeight;
+        double fill;
+    } cases[] = {
+        {"upright", false, 0, 0.9},
+        {"upright under a title", false, 14, 0.9},
+        {"inverted", true, 14, 0.9},
+        {"the whole height", false, 0, 1.0},
+        {"inverted, a narrow fill", true, 3, 0.35},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        block.m_bInvertScale = c.invert ? 1 : 0;
+        block.m_nTitleHeight = c.titleHeight;
+        block.m_dFillRatio = c.fill;
+        for (int round = 0; round < 200; ++round) {
+            const double low = uniform(-1e5, 1e5);
+            const double max = low + (round % 7 == 0 ? uniform(0.0, 2e-6) : uniform(1e-3, 1e5)), min = low;
+            const int bottom = round % 3 == 0 ? 1 : 0;
+            std::vector<double> values = {DBL_MAX, max, min, std::nan(""), 1e300, -1e300,
+                                          std::numeric_limits<double>::infinity()};
+            for (int k = 0; k < 40; ++k)
+                values.push_back(uniform(min - (max - min), max + (max - min)));
+            const LinearRows rows = block.MakeLinearRows(max, min, bottom);
+            std::vector<int> bulk(values.size());
+            rows.Rows(values.data(), bulk.data(), values.size());
+            for (size_t k = 0; k < values.size(); ++k) {
+                const int expected = RowAsPlaced(block, values[k], max, min, bottom);
+                ASSERT_EQ(bulk[k], expected) << "value " << values[k] << " on " << min << " .. " << max;
+                ASSERT_EQ(rows(values[k]), expected);
+                ASSERT_EQ(block.CalcYPosInRange(values[k], max, min, bottom), expected);
+            }
+        }
+    }
+}

@@ -87,8 +87,8 @@ struct SpecialTickChart {
 
 struct KindCase {
     int kind;
-    // With the moving averages, and with their region box (drawn in full at every tick, as
-    // are the averages over point-and-figure columns).
+    // With the moving averages, and with their region box over the newest elements (the
+    // averages over point-and-figure columns are drawn in full at every tick).
     bool averages;
     bool regionBox;
 };
@@ -176,6 +176,13 @@ TEST_P(SpecialLastBarPartIncremental, EveryTickFromTheChangedBarGivesTheFullRedr
     EXPECT_GT(usual, 10);
     if (!GetParam().averages)
         EXPECT_GE(usualInPart, usual * 2 / 3) << "the usual tick is drawn by the partial redraw";
+    // With the averages (and their region box) the partial redraw draws the usual tick as
+    // well, but for point-and-figure columns; a tick that moves an average's highest or
+    // lowest value in view is drawn in full.
+    else if (GetParam().kind != 11)
+        EXPECT_GE(usualInPart, usual / 4) << "the usual tick with the averages is drawn by the partial redraw";
+    if (GetParam().regionBox)
+        EXPECT_FALSE(chart.Pane().GetCalcBlock(0)->m_RegionBoxesDrawn.empty()) << "the region box is drawn";
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SpecialLastBarPartIncremental,
@@ -184,7 +191,9 @@ INSTANTIATE_TEST_SUITE_P(Kinds, SpecialLastBarPartIncremental,
                                            KindCase{16, false, false}, KindCase{10, true, false},
                                            KindCase{11, true, false}, KindCase{13, true, false},
                                            KindCase{14, true, false}, KindCase{16, true, false},
-                                           KindCase{13, true, true}, KindCase{11, true, true}),
+                                           KindCase{13, true, true}, KindCase{11, true, true},
+                                           KindCase{10, true, true}, KindCase{14, true, true},
+                                           KindCase{16, true, true}),
                          [](const ::testing::TestParamInfo<KindCase>& info) { return KindName(info.param); });
 
 } // namespace

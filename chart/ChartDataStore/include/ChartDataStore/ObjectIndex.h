@@ -187,6 +187,8 @@ public:
     void ClearAllObjPacket();
 
     int AddObjLogicData(int element, double value);
+    // AddObjLogicData of each of values[0..count), in order.
+    int AddObjLogicValues(int element, const double* values, int count);
     int AddObjLogicData(int element, ENPacketDataType column, double value);
     int AddObjLogicBasicData(int element, const tagPacketCoreData& bar);
     int InsertObjLogicData(int element, int index, double value);

@@ -90,6 +90,9 @@ public:
     // will take and leaves the size (a caller filling several columns of one new bar passes
     // grow = 1 on the last one only). A column outside the structure type: nothing, the size.
     int Add(ENPacketDataType type, double value, int grow);
+    // As Add(type, values[k], 1) for k = 0..count-1, the same store after; the bars that fit
+    // the storage already there are copied at once (an indicator's line of thousands of bars).
+    int AddValues(ENPacketDataType type, const double* values, int count);
     int AddLast(ENPacketDataType type, int grow);
     int AddSameLast(ENPacketDataType type, int grow);
     int AddLastAvail(ENPacketDataType type, double value, int grow);
@@ -325,6 +328,8 @@ private:
     // For a column append: the position to write, or -1 when the column is outside the
     // structure type.
     int prepareColumnAppend(int type, int grow);
+    // How many bars Add(type, v, 1) can append before it has to grow or create a column.
+    int appendsWithoutGrowth() const;
     void finishColumnAppend(int position, int grow);
     // After a shrink: positions past the size (the old size included) hold no value.
     void clearPastSize(int oldSize);

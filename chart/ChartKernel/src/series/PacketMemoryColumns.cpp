@@ -46,6 +46,43 @@ int CPacketMemory::Add(ENPacketDataType type, double value, int grow)
     return m_nPacketSize;
 }
 
+int CPacketMemory::appendsWithoutGrowth() const
+{
+    // The boundary check has nothing to do inside the capacity (past the first bar), and the
+    // columns' reservation nothing while every column of the structure has room.
+    const int position = m_nPacketSize;
+    if (position <= 0)
+        return 0;
+    int room = m_nMaxPacketSize - 1 - position;
+    const unsigned structColumns = StructColumns(m_ePacketStructType);
+    for (int c = 0; c < PACKET_COLUMN_COUNT && room > 0; ++c) {
+        const SeriesStorage& storage = m_pPacket[c];
+        if (storage.exists())
+            room = std::min(room, storage.allocated() - position);
+        else if ((structColumns >> c) & 1u)
+            room = 0;
+    }
+    return std::max(room, 0);
+}
+
+int CPacketMemory::AddValues(ENPacketDataType type, const double* values, int count)
+{
+    if (!StructHasColumn(m_ePacketStructType, type))
+        return m_nPacketSize;
+    for (int k = 0; k < count;) {
+        const int room = std::min(appendsWithoutGrowth(), count - k);
+        if (room <= 0) {
+            Add(type, values[k++], 1);
+            continue;
+        }
+        std::copy_n(values + k, room, column(type) + m_nPacketSize);
+        m_nPacketSize += room;
+        m_nEndIndex = m_nPacketSize - 1;
+        k += room;
+    }
+    return m_nPacketSize;
+}
+
 int CPacketMemory::AddLast(ENPacketDataType type, int grow)
 {
     return Add(type, columnValue(type, m_nPacketSize - 1), grow);

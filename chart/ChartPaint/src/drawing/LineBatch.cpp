@@ -2,6 +2,7 @@
 
 #include "DcState.h"
 
+#include "platform/GdiDenseLines.h"
 #include "platform/GdiPaintPart.h"
 #include "platform/GdiShapes.h"
 
@@ -15,6 +16,37 @@ LineBatch::LineBatch(QPainter* dc)
     m_dc = dc;
     m_pen = dc->pen();
     m_position = StateOf(dc).position;
+    m_full = !HasPaintPart(dc);
+    BeginDirect();
+}
+
+LineBatch::~LineBatch()
+{
+    Flush();
+}
+
+void LineBatch::BeginDirect()
+{
+    m_direct.reset();
+    if (!m_full)
+        return;
+    auto direct = std::make_unique<DenseLines>(m_dc);
+    if (direct->Direct())
+        m_direct = std::move(direct);
+    m_valueColour[0] = m_valueColour[1] = QColor();
+    m_valueIsPen = true; // the lines begin in the pen's colour
+}
+
+std::uint32_t LineBatch::DirectValue(const QColor& colour)
+{
+    for (int k = 0; k < 2; ++k)
+        if (m_valueColour[k].isValid() && m_valueColour[k] == colour)
+            return m_value[k];
+    const int k = m_valueNext;
+    m_valueNext = 1 - k;
+    m_valueColour[k] = colour;
+    m_value[k] = m_direct->Value(colour);
+    return m_value[k];
 }
 
 void LineBatch::Line(int x1, int y1, int x2, int y2)
@@ -23,6 +55,13 @@ void LineBatch::Line(int x1, int y1, int x2, int y2)
     if (std::abs(x1 - x2) < 1 && std::abs(y1 - y2) < 1)
         x2 = x1 + 1;
     Add(x1, y1, x2, y2);
+}
+
+void LineBatch::Line(int x1, int y1, int x2, int y2, const QColor& colour)
+{
+    if (std::abs(x1 - x2) < 1 && std::abs(y1 - y2) < 1)
+        x2 = x1 + 1;
+    Add(x1, y1, x2, y2, &colour);
 }
 
 void LineBatch::LineTo(int x, int y)
@@ -43,12 +82,40 @@ bool DifferInColourOnly(const QPen& a, const QPen& b)
 
 } // namespace
 
-void LineBatch::Add(int x1, int y1, int x2, int y2)
+bool LineBatch::TakesColourOf(const QPen& pen) const
+{
+    return pen == m_pen || DifferInColourOnly(pen, m_pen);
+}
+
+void LineBatch::Add(int x1, int y1, int x2, int y2, const QColor* colour)
 {
     m_position = CPoint(x2, y2);
     if (!m_dc)
         return;
     const QPen& pen = m_dc->pen();
+    if (m_full) {
+        // Written at once where the pen allows; a pen that differs in more than its colour
+        // is looked at afresh, what was gathered under the last one drawn first.
+        if (pen != m_pen) {
+            const bool colourOnly = DifferInColourOnly(pen, m_pen);
+            if (m_direct && colourOnly) {
+                m_pen = pen;
+                m_valueIsPen = false;
+            } else if (!colourOnly) {
+                Flush();
+                m_pen = pen;
+                BeginDirect();
+            }
+        }
+        if (m_direct) {
+            // The pen's own colour is looked up again only after another one.
+            if (colour || !m_valueIsPen)
+                m_direct->SetValue(DirectValue(colour ? *colour : m_pen.color()));
+            m_valueIsPen = !colour;
+            m_direct->Line(QPoint(x1, y1), QPoint(x2, y2));
+            return;
+        }
+    }
     // Nothing of a partial repaint's part: the line is left out, the position moves on.
     const int reach = int(pen.widthF()) + 2;
     if (OutsidePaintPart(m_dc, std::min(x1, x2) - reach, std::min(y1, y2) - reach, std::max(x1, x2) + reach,
@@ -61,13 +128,15 @@ void LineBatch::Add(int x1, int y1, int x2, int y2)
     }
     m_ends.push_back(POINT{x1, y1});
     m_ends.push_back(POINT{x2, y2});
-    m_colours.push_back(m_pen.color());
+    m_colours.push_back(colour ? *colour : m_pen.color());
 }
 
 void LineBatch::Flush()
 {
     if (!m_dc)
         return;
+    if (m_direct)
+        m_direct->Finish();
     if (!m_ends.empty()) {
         // Drawn with the pen they were gathered under, each line in its pen's colour.
         const bool penChanged = m_dc->pen() != m_pen;

@@ -7,6 +7,7 @@
 #include "ChartKernel/PacketMemory.h"
 #include "FormulaCalc/Calculator.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -26,10 +27,12 @@ int AppendAligned(CObjectIndex& object, int element, const CPacket& result, int 
     const FormulaCopyWindow window(result);
     const int size = result.GetPacketSize();
     int ones = 0;
+    std::vector<double> values;
+    values.reserve(size_t(std::max(size, n)));
     auto add = [&](double v) {
         if (v == 1.0)
             ++ones;
-        object.AddObjLogicData(element, v);
+        values.push_back(v);
     };
     if (constant && size == 1) {
         for (int k = 0; k < n; ++k)
@@ -46,6 +49,7 @@ int AppendAligned(CObjectIndex& object, int element, const CPacket& result, int 
         for (int k = 0; k < n; ++k)
             add(window.Masked(result, k));
     }
+    object.AddObjLogicValues(element, values.data(), int(values.size()));
     return ones;
 }
 
@@ -157,10 +161,12 @@ int CBasicBlock::CalcMovingAverageFamily(CObjectIndex& object, CCalculator& calc
             lastSize = average.GetPacketSize();
         object.SetObjValidStart(i, average.GetStartIndex());
         const FormulaCopyWindow window(average);
+        std::vector<double> values(size_t(std::max(lastSize, 0)));
         for (int k = 0; k < lastSize; ++k) {
             const bool empty = code < 0 || k < period - 1;
-            object.AddObjLogicData(i, empty ? DBL_MAX : window.Masked(average, k));
+            values[size_t(k)] = empty ? DBL_MAX : window.Masked(average, k);
         }
+        object.AddObjLogicValues(i, values.data(), lastSize);
     }
     return 1;
 }
@@ -199,8 +205,10 @@ int CBasicBlock::CalcFMIndicaResult(CObjectIndex* object, CCalculator* calc, int
         object->SetObjValidStart(i, result.GetStartIndex());
         if (cloud) {
             const FormulaCopyWindow window(result);
+            std::vector<double> values(size_t(std::max(result.GetPacketSize(), 0)));
             for (int k = 0; k < result.GetPacketSize(); ++k)
-                object->AddObjLogicData(i, window.Masked(result, k));
+                values[size_t(k)] = window.Masked(result, k);
+            object->AddObjLogicValues(i, values.data(), int(values.size()));
             object->SetObjShiftXSize(i, result.GetShiftXSize());
         } else if (IsZigZagFormula(object->GetObjLogicFormular(i))) {
             object->SetZiaZagFormular(1);

@@ -75,14 +75,13 @@ void AddSpecialBlockKey(std::vector<double>& key, const CCalcBlock& b)
 // the left).
 QRegion SpecialLastBarPart(const CBasicBlock& pane, const CRect& area, int left)
 {
-    // Drawn in full: a moving average's region box over the newest elements, and indicators
-    // over columns laid out by their own widths (their lines place the elements apart from
-    // the columns).
+    // Drawn in full: indicators over columns laid out by their own widths (their lines place
+    // the elements apart from the columns). A moving average's region box over the newest
+    // elements is drawn within the part like the rest: its place and range are in the key.
     bool whole = false;
     ForEachSpecialBlock(pane, [&](const CCalcBlock& block) {
         const bool columns = block.m_bFixedColumnWidth == 1 || block.m_nPriceKind == 11;
-        whole = whole || !block.m_RegionBoxesDrawn.empty()
-                || (columns && block.GetKindObjCount(OBJECT_KIND_INDICATOR, YSCALE_ANY) > 0);
+        whole = whole || (columns && block.GetKindObjCount(OBJECT_KIND_INDICATOR, YSCALE_ANY) > 0);
     });
     if (whole)
         return {};

@@ -6,6 +6,7 @@
 
 #include "BarColourSets.h"
 #include "DataGridItems.h"
+#include "LinearRows.h"
 #include "PaneObjectFactory.h"
 #include "PixelClamp.h"
 #include "RendererObjects.h"
@@ -335,6 +336,9 @@ public:
     int CalcValueRatio(double value, double max, double min) const { return CalcValueXPos(value, max, min); }
     double CalcXVal(int x) const;
     int CalcYPosInRange(double value, double max, double min, int bottom) const;
+    // CalcYPosInRange's arithmetic for one range, worked out once; its rows are the block's on a
+    // linear scale (m_bLogScale 0) and its Row those of any scale position.
+    LinearRows MakeLinearRows(double max, double min, int bottom) const;
     bool StartsAtZero(const CObjectIndex* object, int bottom, double min) const;
     int CalcYPos(double value, const CObjectIndex* object) const;
     double CalcYVal(int y, int flag) const;
@@ -794,6 +798,32 @@ public:
         // scale.
         double Value(ENPacketDataType column, int i) const;
     };
+    // A store column's values as GetValue reads them (empty outside the column), without a
+    // call a bar: a dense view reads tens of thousands of them.
+    struct ColumnReader {
+        const double* data = nullptr;
+        int readable = 0;
+        ColumnReader(const CPacketMemory& store, ENPacketDataType column);
+        double operator()(int i) const { return i >= 0 && i < readable ? data[i] : DBL_MAX; }
+    };
+    // CalcXPos(rel, 0) for the bars of one drawing, what every left edge shares worked out once.
+    class BarLefts {
+    public:
+        explicit BarLefts(const CDrawBlock& block);
+        int operator()(int rel) const
+        {
+            if (m_volumeCandle)
+                return m_block.CalcXPos(rel, 0);
+            return m_noSlots ? -1 : int(m_slot * rel) + m_left;
+        }
+
+    private:
+        const CDrawBlock& m_block;
+        bool m_volumeCandle = false;
+        bool m_noSlots = false;
+        double m_slot = 0.0;
+        int m_left = 0;
+    };
     PriceBarSource GetPriceBarSource(const CObjectIndex* pObj) const;
     // The element's colour sets; the Same outline turned from the background (AvoidBackground).
     BarColours GetBarColours(const CObjectElement& element) const;
@@ -1227,7 +1257,20 @@ public:
     class IndicaCentres {
     public:
         explicit IndicaCentres(const CDrawBlock& block);
-        int operator()(int rel) const;
+        int operator()(int rel) const
+        {
+            if (m_w == DBL_MAX)
+                return m_x0;
+            if (m_fixed)
+                return m_x0 + rel * (int(m_w) + 1);
+            // Past the last bar there is no data bar to centre on: the bars go on at the bar
+            // width.
+            if (rel > m_lastRel)
+                return m_x0 + int(rel * m_w);
+            if (!m_even)
+                return m_block.CalcXCenterPos(rel, 0);
+            return m_noSlots ? -1 : CenteredSlots::Centre(rel, m_slot, m_left);
+        }
 
     private:
         const CDrawBlock& m_block;
@@ -1258,6 +1301,8 @@ public:
         bool IsEmpty() const { return !series; }
         // Bar i's value; empty outside the series.
         double Value(int i) const;
+        // The values of bars from..to (both included) into out, read at once.
+        void Values(int from, int to, double* out) const;
     };
     IndicaSource GetIndicaSource(const CObjectIndex& obj, const CObjectElement& elm, bool tradingValue) const;
     // The object's formula parameter i cut to a whole number; 0 when it has no value.

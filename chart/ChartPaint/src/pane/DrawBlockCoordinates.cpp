@@ -1,5 +1,7 @@
 #include "DrawBlock.h"
 
+#include "LinearRows.h"
+
 #include "ChartDataStore/ObjectIndex.h"
 #include "ChartKernel/PacketMemory.h"
 
@@ -11,22 +13,6 @@ namespace {
 
 constexpr double kLn10 = 2.302585092994;
 const double kLnMicro = std::log(1e-6);
-
-// A pixel position (an offset from origin) computed in double precision, brought within one
-// block extent beyond the block's edges low and high before it becomes an int: an unset value
-// (-1e30) or a value far outside a fixed scale would overflow the conversion and put the
-// point on the wrong edge.
-// Within that band a line leaves the block at its true slope, and a point beyond an edge stays
-// beyond it for the callers that skip what lies outside.
-int PixelWithin(double offset, int origin, int low, int high)
-{
-    const double extent = std::max(high - low, 1);
-    const double first = low - extent - origin;
-    const double last = high + extent - origin;
-    if (std::isnan(offset))
-        return int(last) + origin;
-    return int(std::clamp(offset, first, last)) + origin;
-}
 
 // The volume-candle table's share at a bar (close) and its left edge (volume); no entry is
 // the largest double.
@@ -132,6 +118,22 @@ int CDrawBlock::CalcXPos(int rel, int noVolume) const
     if (n == 0)
         return -1;
     return int(double(width) / n * rel) + m_rcBlock.left;
+}
+
+CDrawBlock::BarLefts::BarLefts(const CDrawBlock& block) : m_block(block), m_volumeCandle(block.m_bVolumeCandle != 0)
+{
+    const CBasicBlock& pane = *block.m_pBasicBlock;
+    const int width = block.m_rcBlock.right - pane.GetRightSpacePixelSize() - block.m_rcBlock.left;
+    const int n = pane.GetPacketViewSize() + pane.GetExtrDataSize();
+    m_noSlots = n == 0;
+    if (!m_noSlots)
+        m_slot = double(width) / n;
+    m_left = block.m_rcBlock.left;
+}
+
+CDrawBlock::ColumnReader::ColumnReader(const CPacketMemory& store, ENPacketDataType column)
+{
+    data = store.ColumnValues(column, &readable);
 }
 
 int CDrawBlock::CalcXCenterPos(int rel, int noVolume) const
@@ -240,15 +242,27 @@ int CDrawBlock::CalcYPosInRange(double value, double max, double min, int bottom
 {
     if (value == DBL_MAX || max - min < 1e-6)
         return -1;
-    const double p = ScalePosition(value, max, min);
+    return MakeLinearRows(max, min, bottom).Row(ScalePosition(value, max, min));
+}
+
+LinearRows CDrawBlock::MakeLinearRows(double max, double min, int bottom) const
+{
+    LinearRows rows;
+    rows.max = max;
+    rows.min = min;
+    rows.invert = m_bInvertScale != 0;
+    rows.empty = max - min < 1e-6;
     if (m_bInvertScale)
         bottom = 0;
-    const int h = m_rcBlock.bottom - m_rcBlock.top - m_nTitleHeight;
-    double margin = (1.0 - m_dFillRatio) * h;
+    rows.height = m_rcBlock.bottom - m_rcBlock.top - m_nTitleHeight;
+    rows.fill = m_dFillRatio;
+    rows.margin = (1.0 - m_dFillRatio) * rows.height;
     if (bottom != 1)
-        margin /= 2;
-    const int top = m_rcBlock.top + m_nTitleHeight;
-    return PixelWithin(h * p * m_dFillRatio + margin, top, m_rcBlock.top, m_rcBlock.bottom);
+        rows.margin /= 2;
+    rows.top = m_rcBlock.top + m_nTitleHeight;
+    rows.low = m_rcBlock.top;
+    rows.high = m_rcBlock.bottom;
+    return rows;
 }
 
 int CDrawBlock::CalcYPos(double value, const CObjectIndex* object) const

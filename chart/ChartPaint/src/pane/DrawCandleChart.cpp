@@ -3,6 +3,7 @@
 
 #include "BarBody.h"
 #include "BarColourSets.h"
+#include "ColumnRunPen.h"
 #include "DrawPassRules.h"
 #include "PartBarWalk.h"
 #include "ValueExtremes.h"
@@ -32,9 +33,12 @@ public:
     BarSetSelection(CDrawBlock::RendererDC& dc, const BarColours& colours, COLORREF background, int sets)
         : m_dc(dc), m_colours(colours), m_background(background)
     {
-        for (int s = 0; s < BAR_COLOUR_SETS; ++s)
-            if (s < sets || s == SetIndex(BarColourSet::Same))
+        for (int s = 0; s < BAR_COLOUR_SETS; ++s) {
+            if (s < sets || s == SetIndex(BarColourSet::Same)) {
                 m_pens[size_t(s)] = dc.MakePen(PS_SOLID, 1, colours.outline[size_t(s)]);
+                m_penColours[size_t(s)] = m_pens[size_t(s)]->GetPen().color();
+            }
+        }
         for (int s = 0; s < std::min(sets, BAR_BODY_SETS); ++s)
             m_brushes[size_t(s)] = dc.MakeBrush(colours.body[size_t(s)]);
     }
@@ -60,6 +64,9 @@ public:
     }
 
     int Fill() const { return m_fill; }
+    const QPen& Pen(BarColourSet set) const { return m_pens[size_t(SetIndex(set))]->GetPen(); }
+    // The outline pen's colour of a set that was made.
+    const QColor& PenColour(BarColourSet set) const { return m_penColours[size_t(SetIndex(set))]; }
     const COLORREF* Gradient() const { return m_gradient; }
 
 private:
@@ -67,6 +74,7 @@ private:
     const BarColours& m_colours;
     COLORREF m_background;
     std::array<CPen*, BAR_COLOUR_SETS> m_pens{};
+    std::array<QColor, BAR_COLOUR_SETS> m_penColours{};
     std::array<CBrush*, BAR_BODY_SETS> m_brushes{};
     BarColourSet m_set = BarColourSet::None;
     COLORREF m_gradient[2] = {0, 0};
@@ -148,8 +156,22 @@ void CDrawBlock::DrawCandleChart(CObjectIndex* pObj, int bSelected)
     const bool flatScale = range.max == range.min;
     const int gradientFlag = element->IsShowGradient();
     const int margin = pane.GetBongMargin();
-    auto value = [&](ENPacketDataType column, int i) { return source.Value(column, i); };
-    auto y = [&](double v) { return RendererYPos(v, range.max, range.min, 0); };
+    // The values shown as they are and a linear scale's rows are read without a call a bar
+    // (a dense view has tens of thousands), by the same arithmetic.
+    const bool directValues = range.percent != 1;
+    const ColumnReader columns[] = {{*series, PDT_OPEN}, {*series, PDT_HIGH}, {*series, PDT_LOW}, {*series, PDT_CLOSE}};
+    auto value = [&](ENPacketDataType column, int i) __attribute__((always_inline)) {
+        if (!directValues)
+            return source.Value(column, i);
+        const int k = column == PDT_OPEN ? 0 : column == PDT_HIGH ? 1 : column == PDT_LOW ? 2 : column == PDT_CLOSE ? 3 : -1;
+        return k >= 0 && i <= source.last ? columns[k](i) : source.Value(column, i);
+    };
+    const LinearRows linear = MakeLinearRows(range.max, range.min, 0);
+    const bool linearRows = !m_bLogScale && range.max != range.min;
+    auto y = [&](double v) __attribute__((always_inline)) {
+        return linearRows && v != DBL_MAX ? linear(v) : RendererYPos(v, range.max, range.min, 0);
+    };
+    const BarLefts lefts(*this);
 
     {
         RendererDC dc(*this);
@@ -191,7 +213,15 @@ void CDrawBlock::DrawCandleChart(CObjectIndex* pObj, int bSelected)
         int x = x0;
         int gap = 0;
         int right = 0;
+        // Bars thinner than two pixels are single lines of their set's pen: where those are
+        // written straight into the picture, each bar takes its set's colour without its pen
+        // being selected, and the bars of a column are gathered into runs.
+        // Bars before the first with a set keep the pen the painter has.
         LineBatch lines(m_pDC);
+        ColumnRuns runs(lines);
+        const bool coloursOnly = w < 2.0 && !volumeCandle && runs.Gathers()
+                                 && lines.TakesColourOf(selection.Pen(BarColourSet::Up));
+        BarColourSet chosen = BarColourSet::None;
         for (int i = source.first; i <= source.last; ++i) {
             if (const int next = walk.Next(i); next != i) {
                 if (next > source.last)
@@ -200,7 +230,7 @@ void CDrawBlock::DrawCandleChart(CObjectIndex* pObj, int bSelected)
                 // for the bars after it.
                 i = next;
                 chooserAfresh();
-                x = IsFixedBarStep() ? x0 + (i - source.first) * step : CalcXPos(i - source.first, 0);
+                x = IsFixedBarStep() ? x0 + (i - source.first) * step : lefts(i - source.first);
                 gap = 0;
                 right = 0;
             }
@@ -224,14 +254,20 @@ void CDrawBlock::DrawCandleChart(CObjectIndex* pObj, int bSelected)
                     }
                     w = CalcXWidth(k);
                 }
-                selection.Choose(set, int(w) > 1 || volumeCandle);
+                if (!coloursOnly)
+                    selection.Choose(set, int(w) > 1 || volumeCandle);
+                else if (set != BarColourSet::None)
+                    chosen = set;
                 const double top = upperWick ? high : std::max(open, close);
                 const double bottom = lowerWick ? low : std::min(open, close);
                 if (w < 2.0) {
                     const int yTop = y(top);
                     const int yBottom = y(bottom);
                     if (yTop != yBottom || x != right) {
-                        if (draws)
+                        if (draws && coloursOnly)
+                            runs.AddLine(x, yTop, yBottom, SetIndex(chosen),
+                                         chosen == BarColourSet::None ? nullptr : &selection.PenColour(chosen));
+                        else if (draws)
                             lines.Line(x, yTop, x, yBottom);
                         m_nMarkFirst1 = yTop;
                         m_nMarkCount1 = yBottom;
@@ -270,7 +306,7 @@ void CDrawBlock::DrawCandleChart(CObjectIndex* pObj, int bSelected)
             if (IsFixedBarStep()) {
                 x += step;
             } else {
-                x = CalcXPos(k + 1, 0);
+                x = lefts(k + 1);
                 if (right == x)
                     gap = 1;
             }
@@ -279,6 +315,7 @@ void CDrawBlock::DrawCandleChart(CObjectIndex* pObj, int bSelected)
             if (drawn)
                 chooser->Passed(open, close);
         }
+        runs.Emit();
         lines.Flush();
     }
     if (range.percent == 1)

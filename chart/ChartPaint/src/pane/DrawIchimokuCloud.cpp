@@ -9,7 +9,10 @@
 #include "ChartDataStore/ObjectElement.h"
 #include "ChartDataStore/ObjectIndex.h"
 #include "ChartKernel/PacketMemory.h"
+#include "ChartPaint/LineBatch.h"
 #include "platform/GdiRaster.h"
+
+#include <optional>
 
 namespace {
 
@@ -75,8 +78,14 @@ void CDrawBlock::DrawIchimokuCloud(CObjectIndex* obj, int bSelected)
             dc.Select(pens[colour]);
     };
     walk.polygon = [this](POINT* points, int count) { Polygon(m_pDC, points, count, 1); };
-    walk.line = [this](int x1, int y1, int x2, int y2) { Line(m_pDC, x1, y1, x2, y2); };
+    // The hatching's lines, one a bar, go through one batch.
+    std::optional<LineBatch> lines;
+    if (!filled)
+        lines.emplace(m_pDC);
+    walk.line = [&lines](int x1, int y1, int x2, int y2) { lines->Line(x1, y1, x2, y2); };
     WalkIchimokuCloud(walk);
+    if (lines)
+        lines->Flush();
     dc.Copy();
     if (bSelected == 1) {
         const int selected = obj->GetElmSelectedIndex();

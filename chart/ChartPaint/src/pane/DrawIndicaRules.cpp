@@ -62,19 +62,6 @@ CDrawBlock::IndicaCentres::IndicaCentres(const CDrawBlock& block)
     m_left = block.m_rcBlock.left;
 }
 
-int CDrawBlock::IndicaCentres::operator()(int rel) const
-{
-    if (m_w == DBL_MAX)
-        return m_x0;
-    if (m_fixed)
-        return m_x0 + rel * (int(m_w) + 1);
-    // Past the last bar there is no data bar to centre on: the bars go on at the bar width.
-    if (rel > m_lastRel)
-        return m_x0 + int(rel * m_w);
-    if (!m_even)
-        return m_block.CalcXCenterPos(rel, 0);
-    return m_noSlots ? -1 : CenteredSlots::Centre(rel, m_slot, m_left);
-}
 
 double CDrawBlock::IndicaPercentBase(const CObjectIndex& obj) const
 {
@@ -97,6 +84,22 @@ double CDrawBlock::IndicaSource::Value(int i) const
     if (optionColumn >= 0)
         return series->GetValue(ENPacketOptionType(optionColumn), i);
     return (*series)[i];
+}
+
+void CDrawBlock::IndicaSource::Values(int from, int to, double* out) const
+{
+    int readable = 0;
+    const double* column =
+        series && optionColumn < 0 ? series->ColumnValues(series->GetPacketDataType(), &readable) : nullptr;
+    if (!column || readable != series->GetPacketSize()) {
+        for (int i = from; i <= to; ++i)
+            *out++ = Value(i);
+        return;
+    }
+    // What the series' own reads give: its values from its start index up to its size.
+    const int low = std::max(0, series->GetStartIndex());
+    for (int i = from; i <= to; ++i)
+        *out++ = i >= low && i < readable ? column[i] : DBL_MAX;
 }
 
 CDrawBlock::IndicaSource CDrawBlock::GetIndicaSource(const CObjectIndex& obj, const CObjectElement& elm,

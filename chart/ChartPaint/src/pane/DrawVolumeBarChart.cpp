@@ -3,6 +3,7 @@
 #include "DrawBlock.h"
 #include "PartBarWalk.h"
 
+#include "ColumnRunPen.h"
 #include "ChartPaint/LineBatch.h"
 
 #include "ChartDataStore/ObjectElement.h"
@@ -221,7 +222,14 @@ void CDrawBlock::DrawVolumeBarChart(CObjectIndex* pObj, int bSelected)
         base = CalcYPosInRange(min, max, min, 0);
     const int bottom = reversed || min < 0 ? 0 : 1;
     const double mapMin = m_nYScaleMode != 2 && m_nYScaleMode != 3 && min >= 0 ? 0.0 : min;
-    const auto yOf = [&](double v) { return flat ? BlockMiddleY() : CalcYPosInRange(v, max, mapMin, bottom); };
+    // A linear scale's rows are worked out without a call a bar (a dense view has tens of
+    // thousands), by the same arithmetic.
+    const LinearRows linear = MakeLinearRows(max, mapMin, bottom);
+    const auto yOf = [&](double v) {
+        return flat ? BlockMiddleY() : !m_bLogScale ? linear(v) : CalcYPosInRange(v, max, mapMin, bottom);
+    };
+    const ColumnReader volumes(*store, PDT_VOLUME);
+    const BarLefts lefts(*this);
 
     double w = CalcXWidth(0);
     RendererDC dc(*this);
@@ -235,9 +243,14 @@ void CDrawBlock::DrawVolumeBarChart(CObjectIndex* pObj, int bSelected)
     }
     int current = SET_KEEP;
     std::array<COLORREF, 2> gradient{};
+    // Thin bars' runs in a pixel column, gathered while they are written straight into the
+    // picture (from the first pen on); given to the batch before the pen changes.
+    ColumnRuns* gathered = nullptr;
     const auto select = [&](int s) {
         if (s == current)
             return;
+        if (gathered)
+            gathered->Emit();
         current = s;
         const VolumeSetColours& colours = sets[size_t(s)];
         dc.Select(pens[size_t(s)]);
@@ -251,6 +264,9 @@ void CDrawBlock::DrawVolumeBarChart(CObjectIndex* pObj, int bSelected)
     };
     // The single colour at once; the other colourings start from it until a bar sets theirs.
     select(SET_SAME);
+    LineBatch lines(m_pDC);
+    ColumnRuns runs(lines);
+    gathered = &runs;
 
     const int sameColourType = pane.GetPrcSameColorType();
     const int margin = pane.GetBongMargin();
@@ -295,7 +311,6 @@ void CDrawBlock::DrawVolumeBarChart(CObjectIndex* pObj, int bSelected)
     int x = x0;
     int inset = 0;
     int previousRight = INT_MIN;
-    LineBatch lines(m_pDC);
     for (int i = start; i <= end; ++i) {
         if (const int resume = walk.Next(i); resume != i) {
             if (resume > end)
@@ -321,13 +336,14 @@ void CDrawBlock::DrawVolumeBarChart(CObjectIndex* pObj, int bSelected)
                 select(s);
         }
         if (spanToNext)
-            w = CalcXPos(next, 0) - x;
+            w = lefts(next) - x;
         const int right = x + int(w);
-        const double volume = draws ? store->GetValue(PDT_VOLUME, i) : DBL_MAX;
+        const double volume = draws ? volumes(i) : DBL_MAX;
         if (volume != DBL_MAX) {
             const int y = yOf(volume);
             const int left = x + inset;
             if (w >= 2.0) {
+                runs.Emit();
                 if (flat) {
                     lines.Line(left, y, right, y);
                 } else if (std::abs(base - y) <= 1) {
@@ -344,7 +360,7 @@ void CDrawBlock::DrawVolumeBarChart(CObjectIndex* pObj, int bSelected)
                 }
             } else if (w >= 1.0 || y != base || right != previousRight) {
                 // Below a pixel a bar on the base is not drawn again into the same column.
-                lines.Line(right, y, right, base);
+                runs.AddLine(right, y, base);
             }
         }
         previousRight = right;
@@ -357,12 +373,13 @@ void CDrawBlock::DrawVolumeBarChart(CObjectIndex* pObj, int bSelected)
         } else if (m_bWideBar == 1) {
             x = right + 1;
         } else {
-            x = CalcXPos(next, 0);
+            x = lefts(next);
             inset = x == right ? 1 : 0;
         }
         if (int(w) > 3)
             inset += margin - 1;
     }
+    runs.Emit();
     lines.Flush();
     if (bSelected == 1)
         DrawBasicSelectMark(PDT_VOLUME, max, mapMin, w, 0);

@@ -2,6 +2,7 @@
 // come from, how far an element is drawn, the signal arrows and the oscillator bars.
 #include "DrawBlock.h"
 #include "IndicaMarkShapes.h"
+#include "ChartPaint/LineBatch.h"
 
 #include "ChartDataStore/ObjectElement.h"
 #include "ChartDataStore/ObjectIndex.h"
@@ -70,6 +71,11 @@ double CDrawBlock::PaintOscBars(const OscBarPass& pass)
     int x = CalcXPos(0, 0);
     int adj = 0;
     int previousRight = 0;
+    // The bars' lines go through one batch (thousands of them on a dense chart), flushed
+    // before a bar drawn as a box.
+    LineBatch lines(m_pDC);
+    const LinearRows linear = MakeLinearRows(pass.max, pass.min, 0);
+    const bool logScale = m_bLogScale != 0;
     for (int i = pass.first; i <= pass.last; ++i) {
         const int k = i - pass.first;
         const double v = pass.value(i);
@@ -86,17 +92,20 @@ double CDrawBlock::PaintOscBars(const OscBarPass& pass)
             continue;
         }
         pass.select(pass.direction(i, v), w);
-        const int y = flat ? BlockMiddleY() : CalcYPosInRange(ElmShownValue(v, pass.percent, pass.base), pass.max,
-                                                               pass.min, 0);
+        const double shown = flat ? 0.0 : ElmShownValue(v, pass.percent, pass.base);
+        const int y = flat       ? BlockMiddleY()
+                      : logScale ? CalcYPosInRange(shown, pass.max, pass.min, 0)
+                                 : linear(shown);
         const int right = x + int(w);
         if (w < 2.0) {
-            Line(m_pDC, right, y, right, pass.y0);
+            lines.Line(right, y, right, pass.y0);
         } else if (flat || std::abs(y - pass.y0) <= 1) {
             // A bar no more than a pixel high is drawn as lines, one on each row it covers.
-            Line(m_pDC, x + adj, y, right, y);
+            lines.Line(x + adj, y, right, y);
             if (!flat && std::abs(y - pass.y0) == 1)
-                Line(m_pDC, x + adj, pass.y0, right, pass.y0);
+                lines.Line(x + adj, pass.y0, right, pass.y0);
         } else {
+            lines.Flush();
             Rectangle(m_pDC, CRect(x + adj, std::min(y, pass.y0), right, std::max(y, pass.y0)));
         }
         adj = 0;
@@ -113,6 +122,7 @@ double CDrawBlock::PaintOscBars(const OscBarPass& pass)
             adj += margin - 1;
         previousRight = right;
     }
+    lines.Flush();
     return w;
 }
 

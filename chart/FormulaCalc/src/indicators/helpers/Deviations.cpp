@@ -19,10 +19,12 @@ double CCalculator::Base_StdDev(CPacket* source, int sample, int from, int to)
     if (range.count() < 1 || divisor < 1)
         return 0.0;
     double squares = 0.0;
-    for (int i = range.lo; i <= range.hi; ++i) {
-        const double d = At(source, i) - mean;
-        squares += d * d;
-    }
+    ReadSeries(source, range.lo, range.hi + 1, [&](const auto& values) {
+        for (int i = range.lo; i <= range.hi; ++i) {
+            const double d = values(i) - mean;
+            squares += d * d;
+        }
+    });
     return std::sqrt(squares / static_cast<double>(divisor));
 }
 
@@ -84,8 +86,12 @@ CoRange CoDeviation(CCalculator& calc, CPacket* a, CPacket* b, int from, int to)
     double meanB = 0.0;
     calc.Base_StatVal(a, nullptr, nullptr, &meanA, nullptr, co.range.lo, co.range.hi, 0, nullptr, nullptr);
     calc.Base_StatVal(b, nullptr, nullptr, &meanB, nullptr, co.range.lo, co.range.hi, 0, nullptr, nullptr);
-    for (int i = co.range.lo; i <= co.range.hi; ++i)
-        co.products += (At(a, i) - meanA) * (At(b, i) - meanB);
+    ReadSeries(a, co.range.lo, co.range.hi + 1, [&](const auto& valuesA) {
+        ReadSeries(b, co.range.lo, co.range.hi + 1, [&](const auto& valuesB) {
+            for (int i = co.range.lo; i <= co.range.hi; ++i)
+                co.products += (valuesA(i) - meanA) * (valuesB(i) - meanB);
+        });
+    });
     return co;
 }
 

@@ -102,8 +102,12 @@ int CCalculator::Base_StatVal(CPacket* source, double* min, double* max, double*
     if (!source)
         return -1;
     const BarRange range = SeriesRange(source, from, to);
-    const SeriesSource values{source};
-    const Scan scan = ScanRange(values, range.lo, range.hi, skipZero, values(range.lo), values(range.lo));
+    Scan scan{};
+    // The bars of the range read straight from the values where they all lie inside them.
+    ReadSeries(source, range.lo, range.hi + 1, [&](const auto& values) {
+        const double first = SeriesSource{source}(range.lo);
+        scan = ScanRange(values, range.lo, range.hi, skipZero, first, first);
+    });
     Store(min, scan.low);
     Store(max, scan.high);
     Store(minPos, scan.lowAt);

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+// A pixel position (an offset from origin) computed in double precision, brought within one
+// block extent beyond the block's edges low and high before it becomes an int: an unset value
+// (-1e30) or a value far outside a fixed scale would overflow the conversion and put the
+// point on the wrong edge.
+// Within that band a line leaves the block at its true slope, and a point beyond an edge stays
+// beyond it for the callers that skip what lies outside.
+inline int PixelWithin(double offset, int origin, int low, int high)
+{
+    const double extent = std::max(high - low, 1);
+    const double first = low - extent - origin;
+    const double last = high + extent - origin;
+    if (std::isnan(offset))
+        return int(last) + origin;
+    return int(std::clamp(offset, first, last)) + origin;
+}
+
+// The rows of a block's values on one range (CDrawBlock::CalcYPosInRange), with what every
+// value shares worked out once: a dense chart's renderers place tens of thousands of values a
+// draw. Row takes a position on the scale (0 at the maximum, 1 at the minimum); operator()
+// a value on a linear scale, by the same arithmetic as the block's, so the same row.
+struct LinearRows {
+    double max = 0.0, min = 0.0;
+    bool invert = false;
+    bool empty = true; // a range too narrow to draw: no rows
+    int height = 0;
+    double fill = 0.0, margin = 0.0;
+    int top = 0, low = 0, high = 0;
+
+    int Row(double position) const { return PixelWithin(height * position * fill + margin, top, low, high); }
+    // operator() of values[0..n) into out.
+    void Rows(const double* values, int* out, size_t n) const
+    {
+        if (empty) {
+            std::fill_n(out, n, -1);
+            return;
+        }
+        // PixelWithin's bounds, and the scale's, taken out of the loop (a range that is not
+        // empty has max above min); 1 - p as 1 + (-1) p, the same double.
+        const double extent = std::max(high - low, 1);
+        const double first = low - extent - top, last = high + extent - top;
+        const double range = max - min, h = height;
+        const double base = invert ? 1.0 : 0.0, sign = invert ? -1.0 : 1.0;
+        for (size_t k = 0; k < n; ++k) {
+            const double v = values[k];
+            const double p = base + sign * ((max - v) / range);
+            double offset = h * p * fill + margin;
+            offset = std::isnan(offset) ? last : offset;
+            const int row = int(std::max(first, std::min(offset, last))) + top;
+            out[k] = v == DBL_MAX ? -1 : row;
+        }
+    }
+    int operator()(double value) const
+    {
+        int row = -1;
+        Rows(&value, &row, 1);
+        return row;
+    }
+};
