@@ -4,9 +4,23 @@
 
 CCompatibleDC::CCompatibleDC(QPainter* target, const QSize& size, const QColor& fill)
 {
+    Begin(target, size, fill);
+}
+
+CCompatibleDC::CCompatibleDC(QPainter* target, const QSize& size, const QColor& fill, QImage* keep) : m_keep(keep)
+{
+    if (m_keep)
+        m_image.swap(*m_keep);
+    Begin(target, size, fill);
+}
+
+void CCompatibleDC::Begin(QPainter* target, const QSize& size, const QColor& fill)
+{
     const qreal ratio = (target && target->device()) ? target->device()->devicePixelRatioF() : 1.0;
     const QSize pixels = size.isEmpty() ? QSize(1, 1) : size;
-    m_image = QImage(pixels * ratio, QImage::Format_ARGB32_Premultiplied);
+    if (m_image.size() != pixels * ratio || m_image.format() != QImage::Format_ARGB32_Premultiplied
+        || m_image.devicePixelRatio() != ratio)
+        m_image = QImage(pixels * ratio, QImage::Format_ARGB32_Premultiplied);
     m_image.setDevicePixelRatio(ratio);
     m_image.fill(fill.isValid() ? fill : QColor(Qt::white));
     m_painter.begin(&m_image);
@@ -23,6 +37,8 @@ CCompatibleDC::~CCompatibleDC()
 {
     if (m_painter.isActive())
         m_painter.end();
+    if (m_keep)
+        m_keep->swap(m_image);
 }
 
 const QImage& CCompatibleDC::Finish()

@@ -76,7 +76,43 @@ void ShrinkSides(CRect& r, UINT sides)
         --r.bottom;
 }
 
+// Whether the area's corners lie near enough to the origin for direct pixels.
+bool NearOriginArea(const QRect& area)
+{
+    return std::llabs(static_cast<long long>(area.left())) <= kDirectFarCoordinate
+        && std::llabs(static_cast<long long>(area.top())) <= kDirectFarCoordinate
+        && std::llabs(static_cast<long long>(area.right())) <= kDirectFarCoordinate
+        && std::llabs(static_cast<long long>(area.bottom())) <= kDirectFarCoordinate;
+}
+
 } // namespace
+
+void FillSolidRects(QPainter* dc, const QRect* areas, const COLORREF* colors, int count)
+{
+    if (!dc || !dc->isActive())
+        return;
+    // A solid fill replaces what is there, as ExtTextOut's opaque fill does.
+    const QPainter::CompositionMode mode = dc->compositionMode();
+    dc->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    // Straight into the picture where that gives the painter's pixels: a partial redraw's
+    // clip of many rectangles would take one fill of the painter for each.
+    DirectPixels pixels;
+    bool direct = false, began = false;
+    for (int i = 0; i < count; ++i) {
+        const QRect& area = areas[i];
+        if (area.isEmpty())
+            continue;
+        if (NearOriginArea(area) && !began) {
+            began = true;
+            direct = pixels.Begin(*dc);
+        }
+        if (direct && NearOriginArea(area))
+            pixels.Fill(area.left(), area.top(), area.right(), area.bottom(), pixels.Value(ColorFromRef(colors[i])));
+        else
+            FillRectWithinClip(dc, area, QBrush(ColorFromRef(colors[i])));
+    }
+    dc->setCompositionMode(mode);
+}
 
 void FillSolidRect(QPainter* dc, const RECT& rect, COLORREF color)
 {
@@ -85,25 +121,8 @@ void FillSolidRect(QPainter* dc, const RECT& rect, COLORREF color)
 
 void FillSolidRect(QPainter* dc, int x, int y, int cx, int cy, COLORREF color)
 {
-    if (!dc || !dc->isActive())
-        return;
     const QRect area = Normalized(x, y, cx, cy);
-    if (area.isEmpty())
-        return;
-    // A solid fill replaces what is there, as ExtTextOut's opaque fill does.
-    const QPainter::CompositionMode mode = dc->compositionMode();
-    dc->setCompositionMode(QPainter::CompositionMode_SourceOver);
-    // Straight into the picture where that gives the painter's pixels: a partial redraw's
-    // clip of many rectangles would take one fill of the painter for each.
-    DirectPixels pixels;
-    if (std::llabs(static_cast<long long>(area.left())) <= kDirectFarCoordinate
-        && std::llabs(static_cast<long long>(area.top())) <= kDirectFarCoordinate
-        && std::llabs(static_cast<long long>(area.right())) <= kDirectFarCoordinate
-        && std::llabs(static_cast<long long>(area.bottom())) <= kDirectFarCoordinate && pixels.Begin(*dc))
-        pixels.Fill(area.left(), area.top(), area.right(), area.bottom(), pixels.Value(ColorFromRef(color)));
-    else
-        FillRectWithinClip(dc, area, QBrush(ColorFromRef(color)));
-    dc->setCompositionMode(mode);
+    FillSolidRects(dc, &area, &color, 1);
 }
 
 void Draw3dRect(QPainter* dc, const RECT& rect, COLORREF topLeft, COLORREF bottomRight)
@@ -113,10 +132,10 @@ void Draw3dRect(QPainter* dc, const RECT& rect, COLORREF topLeft, COLORREF botto
 
 void Draw3dRect(QPainter* dc, int x, int y, int cx, int cy, COLORREF topLeft, COLORREF bottomRight)
 {
-    FillSolidRect(dc, x, y, cx - 1, 1, topLeft);
-    FillSolidRect(dc, x, y, 1, cy - 1, topLeft);
-    FillSolidRect(dc, x + cx, y, -1, cy, bottomRight);
-    FillSolidRect(dc, x, y + cy, cx, -1, bottomRight);
+    const QRect areas[] = {Normalized(x, y, cx - 1, 1), Normalized(x, y, 1, cy - 1), Normalized(x + cx, y, -1, cy),
+                           Normalized(x, y + cy, cx, -1)};
+    const COLORREF colors[] = {topLeft, topLeft, bottomRight, bottomRight};
+    FillSolidRects(dc, areas, colors, 4);
 }
 
 BOOL DrawEdge(QPainter* dc, RECT* rect, UINT edge, UINT flags)

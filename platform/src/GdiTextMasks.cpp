@@ -1,5 +1,7 @@
 #include "GdiTextMasks.h"
 
+#include "platform/GdiText.h"
+
 #include "GdiDirectPixels.h"
 #include "GdiNumberGlyphs.h"
 #include "KeptGenerations.h"
@@ -21,9 +23,13 @@ namespace {
 constexpr int kLargest = 4096;
 constexpr int kFonts = 8;
 constexpr qsizetype kTextsPerFont = 2048;
+// ... and of a bounded number of rows of pixels: a blended text keeps a row for each run of
+// pixels its glyphs touch (a hundred or more for a number in the Korean font), and a chart
+// whose labels change at every tick meets new ones all the time.
+constexpr qsizetype kSpansPerFont = 1 << 16;
 // Blended texts are kept per colour and background too: fewer of them, and of a bounded
-// number of pixels.
-constexpr qsizetype kBlendsPerFont = 512;
+// number of pixels (those they change).
+constexpr qsizetype kBlendsPerFont = 1024;
 constexpr qsizetype kBlendPixelsPerFont = 1 << 18;
 
 // A row of set pixels, relative to the rectangle's top left corner (both ends included).
@@ -94,9 +100,6 @@ struct Blend {
     bool usable = false;
     std::vector<Run> runs;
     std::vector<std::uint32_t> values;
-    // Every pixel of the mask's box as the text leaves it (row by row): where the pixels
-    // under the text hold several values, each pixel is taken from the blend over its own.
-    std::vector<std::uint32_t> box;
 };
 
 struct Font {
@@ -107,6 +110,8 @@ struct Font {
     QPainter::RenderHints hints;
     quint64 used = 0;
     KeptGenerations<Key, Mask> masks{kTextsPerFont};
+    // The rows of the masks the newer generation took since it began.
+    qsizetype maskSpans = 0;
     // Shared: a text over several background values holds one blend of each while it is
     // drawn, and finding the next may let a generation go.
     KeptGenerations<BlendKey, std::shared_ptr<const Blend>> blends{kBlendsPerFont};
@@ -249,7 +254,21 @@ bool BlendedFromGlyphs(const QPainter& dc, const QImage& target, const QRect& re
     return true;
 }
 
-Mask Find(const QPainter& dc, const QImage& target, const QRect& rect, int flags, const QString& text)
+// An antialiased text's pixels blend with the pixels under them, however they came out in
+// white on black: its mask is always a blended one, each background proven by its own
+// drawing.
+Mask Blended(Mask mask, const QPainter& dc)
+{
+    if (!mask.usable || !dc.testRenderHint(QPainter::TextAntialiasing))
+        return mask;
+    mask.usable = false;
+    mask.blended = true;
+    mask.support = std::move(mask.spans);
+    mask.spans.clear();
+    return mask;
+}
+
+Mask Found(const QPainter& dc, const QImage& target, const QRect& rect, int flags, const QString& text)
 {
     QPoint origin;
     int height = 0;
@@ -261,6 +280,11 @@ Mask Find(const QPainter& dc, const QImage& target, const QRect& rect, int flags
     const QImage scratch =
         DrawAside(dc, target, rect, flags, text, QImage::Format_RGB32, 0xFF000000u, Qt::white, &origin, &drawn);
     return MaskOf(scratch, origin, drawn.height());
+}
+
+Mask Find(const QPainter& dc, const QImage& target, const QRect& rect, int flags, const QString& text)
+{
+    return Blended(Found(dc, target, rect, flags, text), dc);
 }
 
 bool Touched(const Mask& mask, int x, int y)
@@ -284,13 +308,11 @@ Blend FindBlend(const QPainter& dc, const QImage& target, const QRect& rect, int
     QRect drawn;
     int height = 0;
     const QColor colour = QColor::fromRgba64(QRgba64::fromRgba64(key.colour));
-    const int boxWidth = mask.right - mask.left + 1;
     // A number whose glyphs each set their own pixels: those pixels at once, without a picture
     // to look through.
     if (std::vector<NumberGlyphs::BlendedPixel> pixels;
         NumberGlyphs::BlendedPixels(dc, target, rect.size(), flags, text, QImage::Format(key.format), key.background,
                                     colour, &pixels, &height)) {
-        blend.box.assign(size_t(boxWidth) * size_t(mask.bottom - mask.top + 1), key.background);
         // Both in rows from the top, each from the left: the span a pixel lies in is found by
         // walking the spans along.
         auto span = mask.support.begin();
@@ -299,7 +321,6 @@ Blend FindBlend(const QPainter& dc, const QImage& target, const QRect& rect, int
                 ++span;
             if (span == mask.support.end() || span->y != pixel.y || span->left > pixel.x)
                 return Blend();
-            blend.box[size_t(pixel.y - mask.top) * size_t(boxWidth) + size_t(pixel.x - mask.left)] = pixel.value;
             Run* last = blend.runs.empty() ? nullptr : &blend.runs.back();
             if (last && last->y == pixel.y && last->left + last->count == pixel.x)
                 ++last->count;
@@ -317,10 +338,6 @@ Blend FindBlend(const QPainter& dc, const QImage& target, const QRect& rect, int
                             &drawn);
     if (scratch.isNull())
         return blend;
-    for (int py = mask.top; py <= mask.bottom; ++py) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(scratch.constScanLine(py + origin.y()));
-        blend.box.insert(blend.box.end(), row + mask.left + origin.x(), row + mask.left + origin.x() + boxWidth);
-    }
     const int w = scratch.width(), h = scratch.height();
     for (int y = 0; y < h; ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(scratch.constScanLine(y));
@@ -366,25 +383,27 @@ public:
         Font& font = FontOf(dc);
         Key key{text, flags, rect.width(), rect.height()};
         if (Mask* found = font.masks.Find(key)) {
-            if (found->pending)
+            if (found->pending) {
                 *found = Find(dc, target, rect, flags, text);
+                font.maskSpans += Spans(*found);
+            }
             return *found;
         }
         // A number new at this draw (a growing volume) is written from its glyphs at once.
         Mask composed;
         if (Composed(dc, target, rect, flags, text, &composed))
-            return font.masks.Insert(key, std::move(composed));
+            return Keep(font, key, std::move(composed));
         // A number in a font of blended glyphs: its mask found at once from its glyphs, without
         // a picture where each pixel is one glyph's.
         if (BlendedFromGlyphs(dc, target, rect, flags, text, &composed))
-            return font.masks.Insert(key, std::move(composed));
+            return Keep(font, key, std::move(composed));
         QPoint origin;
         int height = 0;
         if (QImage picture = ComposedInWhite(dc, target, rect, flags, text, &origin, &height); !picture.isNull())
-            return font.masks.Insert(key, MaskOf(picture, origin, height));
+            return Keep(font, key, Blended(MaskOf(picture, origin, height), dc));
         Mask seen;
         seen.pending = true;
-        return font.masks.Insert(key, std::move(seen));
+        return Keep(font, key, std::move(seen));
     }
 
     std::shared_ptr<const Blend> GetBlend(const QPainter& dc, const QImage& target, const QRect& rect, int flags,
@@ -400,7 +419,7 @@ public:
             font.blendPixels = 0;
         }
         auto blend = std::make_shared<const Blend>(FindBlend(dc, target, rect, flags, text, mask, key));
-        font.blendPixels += qsizetype(blend->values.size() + blend->box.size());
+        font.blendPixels += qsizetype(blend->values.size());
         font.blends.Insert(key, blend);
         return blend;
     }
@@ -408,14 +427,37 @@ public:
 private:
     Font& FontOf(const QPainter& dc) { return m_fonts.Of(dc); }
 
+    static qsizetype Spans(const Mask& mask) { return qsizetype(mask.spans.size() + mask.support.size()); }
+
+    // A new mask kept; the newer generation of the font's masks becomes the older first when
+    // its masks hold the rows they may.
+    static const Mask& Keep(Font& font, const Key& key, Mask mask)
+    {
+        if (font.maskSpans >= kSpansPerFont) {
+            font.masks.Rotate();
+            font.maskSpans = 0;
+        }
+        font.maskSpans += Spans(mask);
+        return font.masks.Insert(key, std::move(mask));
+    }
+
     PainterFontTable<Font, kFonts> m_fonts;
 };
 
 } // namespace
 
+namespace {
+thread_local bool t_keepTexts = true;
+} // namespace
+
+void KeepDrawnTexts(bool keep)
+{
+    t_keepTexts = keep;
+}
+
 bool TextMasks::Draw(QPainter* dc, const QRect& rect, int flags, const QString& text, int* height)
 {
-    if (dc->testRenderHint(QPainter::TextAntialiasing) || dc->backgroundMode() != Qt::TransparentMode
+    if (!t_keepTexts || dc->backgroundMode() != Qt::TransparentMode
         || (flags & Qt::TextWordWrap) || dc->compositionMode() != QPainter::CompositionMode_SourceOver)
         return false;
     if (rect.width() < 0 || rect.height() < 0 || rect.width() > kLargest || rect.height() > kLargest
@@ -479,21 +521,32 @@ bool TextMasks::Draw(QPainter* dc, const QRect& rect, int flags, const QString& 
         *height = mask.height;
         return true;
     }
+    // Every pixel of the text's box over each value: that value where the text leaves the
+    // pixel as it was, the blend's where it changes it.
     const int boxWidth = mask.right - mask.left + 1;
+    const size_t boxSize = size_t(boxWidth) * size_t(mask.bottom - mask.top + 1);
+    std::vector<std::uint32_t> boxes(boxSize * size_t(count));
+    for (int i = 0; i < count; ++i) {
+        std::uint32_t* box = boxes.data() + boxSize * size_t(i);
+        std::fill_n(box, boxSize, backgrounds[i]);
+        for (const Run& run : blends[i]->runs)
+            std::copy_n(blends[i]->values.data() + run.offset, run.count,
+                        box + size_t(run.y - mask.top) * size_t(boxWidth) + size_t(run.left - mask.left));
+    }
     std::vector<std::uint32_t> row;
     for (const Span& span : mask.support) {
         const int n = span.right - span.left + 1;
         // Pixels outside the picture are not written: any value of the ones found will do.
         row.assign(size_t(n), backgrounds[0]);
         pixels.Read(x + span.left, y + span.y, row.data(), n);
-        const qsizetype at = qsizetype(span.y - mask.top) * boxWidth + (span.left - mask.left);
+        const size_t at = size_t(span.y - mask.top) * size_t(boxWidth) + size_t(span.left - mask.left);
         // A pixel the clip does not show may hold another value: it is not written.
         for (int k = 0; k < n; ++k) {
             int i = 0;
             while (i < count && backgrounds[i] != row[size_t(k)])
                 ++i;
             if (i < count)
-                row[size_t(k)] = blends[i]->box[size_t(at + k)];
+                row[size_t(k)] = boxes[boxSize * size_t(i) + at + size_t(k)];
         }
         pixels.Copy(x + span.left, y + span.y, row.data(), n);
     }

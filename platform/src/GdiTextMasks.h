@@ -16,12 +16,15 @@ class QRect;
 // without antialiasing (an outline font such as the Korean one) sets pixels that depend on the
 // colour and the pixel under each alone: over a background of one value its pixels are kept
 // per colour, background and pixel format, and written again where the text's box holds that
-// one value (a title row over the pane's background).
+// one value (a title row over the pane's background). Antialiased text (a painter's default,
+// as the ladders' cells draw it) blends the same way: its pixels are always kept per colour,
+// background and format, each found by drawing the text over that background and checked to
+// change no pixel outside the ones its glyphs touch.
 class TextMasks {
 public:
     // Draws as dc->drawText(rect, flags, text, &drawn) does and gives drawn.height(); false
-    // (nothing drawn) when the painter must draw the text itself: antialiased or opaque text,
-    // word wrap, a painter that cannot be drawn on directly, blended glyphs over pixels that
-    // are not all of one value.
+    // (nothing drawn) when the painter must draw the text itself: opaque text, word wrap, a
+    // painter that cannot be drawn on directly, blended glyphs over pixels of more values
+    // than a few.
     bool Draw(QPainter* dc, const QRect& rect, int flags, const QString& text, int* height);
 };

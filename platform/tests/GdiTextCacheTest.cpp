@@ -1,5 +1,6 @@
 // DrawText writes texts it has drawn before from the pixels it kept (single-colour masks, and
-// antialiased glyphs kept per colour and background, also over pixels of a few values): each case is drawn through DrawText
+// blended glyphs kept per colour and background, also over pixels of a few values; antialiased
+// text too): each case is drawn through DrawText
 // twice, on fresh pictures at two places, and compared pixel for pixel with the painter's own
 // drawText of the same call, under the same clip.
 #include "platform/GdiText.h"
@@ -58,9 +59,10 @@ QImage Fresh(const Picture& picture)
     return image;
 }
 
-} // namespace
 
-TEST(GdiText, KeptTextsDrawTheSamePixelsAsThePainter)
+// Every case drawn through DrawText (twice: the second time from what the first kept) equals the
+// painter's drawText; whether some glyph pixel was neither the background nor the colour.
+bool KeptTextsMatchThePainter(bool antialiased)
 {
     QFont korean(QStringLiteral("Noto Sans CJK KR"));
     korean.setPixelSize(12);
@@ -110,19 +112,21 @@ TEST(GdiText, KeptTextsDrawTheSamePixelsAsThePainter)
                             QRect drawn;
                             {
                                 QPainter p(&expected);
-                                PrepareTextPainter(p, fonts[f], colours[c], clip);
+                                PrepareTextPainter(p, fonts[f], colours[c], clip, antialiased);
                                 p.drawText(rect, TextFlagsFromDrawText(format), texts[t], &drawn);
                             }
                             QImage image = Fresh(pictures[k]);
                             int height = 0;
                             {
                                 QPainter p(&image);
-                                PrepareTextPainter(p, fonts[f], colours[c], clip);
+                                PrepareTextPainter(p, fonts[f], colours[c], clip, antialiased);
                                 RECT box{rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1};
                                 height = DrawText(&p, texts[t], &box, format);
                             }
                             EXPECT_EQ(height, drawn.height());
-                            ASSERT_EQ(image, expected);
+                            EXPECT_EQ(image, expected);
+                            if (image != expected)
+                                return sawBlendedGlyphs;
                             if (f == 0 && r == 0 && pictures[k].under == Under::Background) {
                                 const QRgb back = Fresh(pictures[k]).pixel(0, 0);
                                 for (int y = 0; y < expected.height(); ++y)
@@ -133,9 +137,23 @@ TEST(GdiText, KeptTextsDrawTheSamePixelsAsThePainter)
                                     }
                             }
                         }
+    return sawBlendedGlyphs;
+}
+
+} // namespace
+
+TEST(GdiText, KeptTextsDrawTheSamePixelsAsThePainter)
+{
     // The Korean font's glyph edges are blended with the background: the kept-per-background
     // texts were drawn.
-    EXPECT_TRUE(sawBlendedGlyphs);
+    EXPECT_TRUE(KeptTextsMatchThePainter(false));
+}
+
+// Antialiased texts (a fresh painter's, as the ladders' cells draw them) are kept per colour
+// and background.
+TEST(GdiText, KeptAntialiasedTextsDrawTheSamePixelsAsThePainter)
+{
+    EXPECT_TRUE(KeptTextsMatchThePainter(true));
 }
 
 TEST(GdiText, TextsKeptWhileManyNewOnesComeDrawTheSamePixels)

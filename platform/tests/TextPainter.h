@@ -8,10 +8,13 @@
 namespace platform_test {
 
 // The painter's state as the chart's memory pictures have it: no antialiasing, transparent
-// text; a clip where one is given.
-inline void PrepareTextPainter(QPainter& p, const QFont& font, const QColor& colour, const QRegion& clip)
+// text; a clip where one is given. Antialiased text is a fresh painter's default (the ladders'
+// cells).
+inline void PrepareTextPainter(QPainter& p, const QFont& font, const QColor& colour, const QRegion& clip,
+                               bool antialiased = false)
 {
     p.setRenderHints(QPainter::RenderHints(~0), false);
+    p.setRenderHint(QPainter::TextAntialiasing, antialiased);
     p.setFont(font);
     p.setBackgroundMode(Qt::TransparentMode);
     p.setPen(QPen(colour));

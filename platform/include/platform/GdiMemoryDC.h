@@ -13,6 +13,10 @@ class KAVRA_EXPORT CCompatibleDC {
 public:
     // An image of the size, filled with the colour (white when none is given).
     explicit CCompatibleDC(QPainter* target, const QSize& size, const QColor& fill = QColor());
+    // The same, drawn on the image kept in *keep (made anew when its size, pixel ratio or
+    // format differ) and handed back there at the end: a window that repaints many times a
+    // second keeps its memory picture instead of allocating a fresh one every time.
+    CCompatibleDC(QPainter* target, const QSize& size, const QColor& fill, QImage* keep);
     ~CCompatibleDC();
     CCompatibleDC(const CCompatibleDC&) = delete;
     CCompatibleDC& operator=(const CCompatibleDC&) = delete;
@@ -27,6 +31,9 @@ public:
     void CopyTo(QPainter* target, const QPoint& at);
 
 private:
+    void Begin(QPainter* target, const QSize& size, const QColor& fill);
+
     QImage m_image;
     QPainter m_painter;
+    QImage* m_keep = nullptr;
 };

@@ -9,6 +9,9 @@
 // Negative sizes count from (x, y) backwards, as GDI takes them.
 KAVRA_EXPORT void FillSolidRect(QPainter* dc, const RECT& rect, COLORREF color);
 KAVRA_EXPORT void FillSolidRect(QPainter* dc, int x, int y, int cx, int cy, COLORREF color);
+// FillSolidRect of each area (its rectangle, not a GDI size) one after another, each in its
+// colour, the painter's state looked at once for them all.
+KAVRA_EXPORT void FillSolidRects(QPainter* dc, const QRect* areas, const COLORREF* colors, int count);
 
 // A one-pixel frame on the rectangle's inside edge: the top row and left column (but for
 // their last pixel) in topLeft, the right column and bottom row in full in bottomRight.

@@ -80,6 +80,11 @@ KAVRA_EXPORT bool DrawsNumbersFromGlyphs(QPainter* dc);
 // layout. // test seam
 KAVRA_EXPORT bool DrawsNumberFromGlyphs(QPainter* dc, const QString& text, const RECT& rect, UINT format);
 
+// Whether DrawText on this thread writes texts it drew before from the pixels it kept (the
+// default) or leaves every text to the painter's own drawText (the plain drawing a kept
+// text's pixels are compared with). // test seam
+KAVRA_EXPORT void KeepDrawnTexts(bool keep);
+
 // Draws the text with the top left of its first cell at (x, y). With advances (one per
 // character, counted as QString::size()) each character starts that many pixels after
 // the previous one; without, at its natural place. ETO_CLIPPED clips to rect;

@@ -130,11 +130,17 @@ QString CDNCell_Base::GetText() const
         return GetAltText(m_nAltIndex);
     if (!m_attr[5])
         return m_strText;
-    if (!m_strText.isEmpty() && std::fabs(ReadLeadingDouble(m_strText)) >= kCellEpsilon) {
+    if (!m_formatted.made || m_formatted.digits != m_attr[6] || m_formatted.raw != m_strText) {
+        m_formatted.made = true;
+        m_formatted.raw = m_strText;
+        m_formatted.digits = m_attr[6];
+        m_formatted.number = !m_strText.isEmpty() && std::fabs(ReadLeadingDouble(m_strText)) >= kCellEpsilon;
         bool ok = false;
-        const QString formatted = FormatNumber(m_strText, m_attr[6], &ok);
-        return ok ? formatted : m_strText;
+        const QString formatted = m_formatted.number ? FormatNumber(m_strText, m_attr[6], &ok) : QString();
+        m_formatted.text = ok ? formatted : m_strText;
     }
+    if (m_formatted.number)
+        return m_formatted.text;
     if (m_strText == QLatin1String("ATO") || m_strText == QLatin1String("ATC"))
         return m_strText;
     return m_attr[8] ? QStringLiteral("0") : QString();

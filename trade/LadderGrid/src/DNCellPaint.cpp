@@ -1,6 +1,7 @@
 #include "LadderGrid/DNCellBase.h"
 
 #include "LadderGrid/LadderDrawing.h"
+#include "platform/GdiColor.h"
 #include "platform/GdiPen.h"
 #include "platform/GdiRect.h"
 #include "platform/GdiShapes.h"
@@ -111,19 +112,32 @@ void CDNCell_Base::DrawValueBar(QPainter* dc, const CRect& rect)
 
 void CDNCell_Base::DrawSideLines(QPainter* dc, const CRect& w) const
 {
-    CDCStateGuard guard(dc);
-    auto line = [dc](COLORREF color, int x1, int y1, int x2, int y2) {
-        dc->setPen(MakePen(PS_SOLID, 1, color));
-        LineSegment(dc, x1, y1, x2, y2);
+    // Top, bottom, left and right, each in its colour, in one pass over the painter's state
+    // (every cell of a ladder draws its sides at every repaint).
+    POINT ends[8];
+    QColor colours[4];
+    COLORREF first = 0;
+    int sides = 0;
+    auto side = [&](COLORREF color, int x1, int y1, int x2, int y2) {
+        if (sides == 0)
+            first = color;
+        ends[2 * sides] = POINT{x1, y1};
+        ends[2 * sides + 1] = POINT{x2, y2};
+        colours[sides++] = ColorFromRef(color);
     };
     if (m_nBorderSides & 4)
-        line(m_color[7], w.left, w.top, w.right, w.top);
+        side(m_color[7], w.left, w.top, w.right, w.top);
     if (m_nBorderSides & 8)
-        line(m_color[8], w.left, w.bottom, w.right, w.bottom);
+        side(m_color[8], w.left, w.bottom, w.right, w.bottom);
     if (m_nBorderSides & 1)
-        line(m_color[5], w.left, w.top, w.left, w.bottom);
+        side(m_color[5], w.left, w.top, w.left, w.bottom);
     if (m_nBorderSides & 2)
-        line(m_color[6], w.right, w.top, w.right, w.bottom);
+        side(m_color[6], w.right, w.top, w.right, w.bottom);
+    if (sides == 0)
+        return;
+    CDCStateGuard guard(dc);
+    dc->setPen(MakePen(PS_SOLID, 1, first));
+    LineSegments(dc, ends, colours, sides);
 }
 
 void CDNCell_Base::DrawLinkLine(COLORREF color, QPainter* dc, int fromAnchor, int toAnchor, int row, int col)

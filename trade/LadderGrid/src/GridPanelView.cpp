@@ -6,11 +6,13 @@
 #include "LadderGrid/HogaScrollBar.h"
 #include "ResourceStore/ColorRes.h"
 #include "platform/GdiColor.h"
+#include "platform/GdiRect.h"
 
 #include <QPainter>
 #include <QRegion>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -184,16 +186,28 @@ void CGridPanelBase::PaintPanel(QPainter* dc)
     if (HasGridLines(m_nPanel) && m_pGridMan) {
         CColorRes lineColor;
         lineColor.FromID(11);
-        dc->setPen(QPen(lineColor.GetQColor(), 1));
+        // The pen stays for the cells after. Its lines, one opaque pixel wide with both ends
+        // included, are filled at once.
+        const QColor colour = lineColor.GetQColor();
+        dc->setPen(QPen(colour, 1));
+        std::vector<QRect> lines;
+        const auto line = [&](int x1, int y1, int x2, int y2) {
+            if (colour.alpha() != 255)
+                dc->drawLine(x1, y1, x2, y2);
+            else
+                lines.push_back(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2))));
+        };
         const int rowHeight = m_pGridMan->GetRowHeight();
         for (int y = m_rect.top; rowHeight > 0 && y < m_rect.bottom; y += rowHeight)
-            dc->drawLine(0, y, m_rect.right, y);
+            line(0, y, m_rect.right, y);
         int x = m_rect.left;
-        dc->drawLine(x, m_rect.top, x, m_rect.bottom);
+        line(x, m_rect.top, x, m_rect.bottom);
         for (int c = 0; c < m_pGridMan->GetColCount() && x <= m_rect.right; ++c) {
             x += GridLineColumnWidth(c);
-            dc->drawLine(x, m_rect.top, x, m_rect.bottom);
+            line(x, m_rect.top, x, m_rect.bottom);
         }
+        const std::vector<COLORREF> colours(lines.size(), RefFromColor(colour));
+        FillSolidRects(dc, lines.data(), colours.data(), int(lines.size()));
     }
 
     dc->save();

@@ -241,7 +241,7 @@ void CHOGridBase::Paint(QPainter* dc)
     if (width() <= 0 || height() <= 0)
         return;
     const QColor back = m_pGridMan ? ColorFromRef(m_pGridMan->GetColor(22)) : QColor(Qt::white);
-    CCompatibleDC memory(dc, size(), back);
+    CCompatibleDC memory(dc, size(), back, &m_buffer);
     for (int i = 0; i < kPanelCount; ++i) {
         CGridPanelBase* panel = m_pPanels[i];
         if (!panel)

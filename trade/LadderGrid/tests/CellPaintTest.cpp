@@ -6,7 +6,14 @@
 #include "LadderGrid/Drawer.h"
 #include "LadderGrid/LadderDrawing.h"
 
+#include "platform/GdiPen.h"
+#include "platform/GdiShapes.h"
+
 #include <QPainter>
+#include <QRegion>
+
+#include <functional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -228,4 +235,73 @@ TEST(CellPaint, OrderCellsDrawTheirDragLine)
     EXPECT_NE(PixelRef(image, 20, 80), kBuyBlue);
     cell->SetLine(0, 4, 0);
     EXPECT_EQ(CountNear(grid.Paint(), CRect(0, 0, 40, 96), kBuyBlue, 0), 0);
+}
+
+namespace {
+
+// A cell whose sides a test draws.
+struct SideCell : CDNCell_Base {
+    using CDNCell_Base::DrawSideLines;
+};
+
+// The sides as separate lines, each with a pen of its colour: top, bottom, left, right.
+void SidesOneByOne(QPainter* dc, int sides, const COLORREF colours[4], const CRect& w)
+{
+    auto line = [dc](COLORREF color, int x1, int y1, int x2, int y2) {
+        dc->setPen(MakePen(PS_SOLID, 1, color));
+        LineSegment(dc, x1, y1, x2, y2);
+    };
+    dc->save();
+    if (sides & 4)
+        line(colours[2], w.left, w.top, w.right, w.top);
+    if (sides & 8)
+        line(colours[3], w.left, w.bottom, w.right, w.bottom);
+    if (sides & 1)
+        line(colours[0], w.left, w.top, w.left, w.bottom);
+    if (sides & 2)
+        line(colours[1], w.right, w.top, w.right, w.bottom);
+    dc->restore();
+}
+
+} // namespace
+
+TEST(CellPaint, SidesDrawnInOnePassSetThePixelsOfEachSideDrawnAlone)
+{
+    // Colours 5 .. 8 of a cell: its left, right, top and bottom sides.
+    const COLORREF colours[4] = {RGB(35, 100, 230), RGB(230, 55, 60), RGB(0, 128, 0), RGB(35, 100, 230)};
+    const CRect rects[] = {CRect(3, 2, 43, 18), CRect(-4, -3, 20, 9), CRect(10, 10, 10, 30), CRect(5, 5, 6, 6),
+                           CRect(30, 28, 70, 60)};
+    const std::vector<std::function<void(QPainter&)>> states{
+        [](QPainter&) {},
+        [](QPainter& p) { p.setClipRect(QRect(6, 4, 30, 30)); },
+        [](QPainter& p) { p.setClipRegion(QRegion(0, 0, 8, 48) + QRegion(20, 0, 30, 12)); },
+        [](QPainter& p) { p.translate(5, 3); },
+        [](QPainter& p) { p.setRenderHint(QPainter::Antialiasing); },
+        [](QPainter& p) { p.setCompositionMode(QPainter::CompositionMode_Xor); },
+    };
+    for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied})
+        for (size_t s = 0; s < states.size(); ++s)
+            for (const CRect& w : rects)
+                for (int sides = 0; sides < 16; ++sides) {
+                    SCOPED_TRACE(testing::Message() << "format " << int(format) << " state " << s << " rect "
+                                                    << w.left << "," << w.top << " sides " << sides);
+                    QImage expected(64, 48, format);
+                    expected.fill(QColor(240, 236, 200));
+                    QImage image = expected;
+                    {
+                        QPainter p(&expected);
+                        states[s](p);
+                        SidesOneByOne(&p, sides, colours, w);
+                    }
+                    SideCell cell;
+                    cell.SetBorderSides(sides);
+                    for (int i = 0; i < 4; ++i)
+                        cell.SetColorAt(5 + i, colours[i]);
+                    {
+                        QPainter p(&image);
+                        states[s](p);
+                        cell.DrawSideLines(&p, w);
+                    }
+                    ASSERT_EQ(image, expected);
+                }
 }

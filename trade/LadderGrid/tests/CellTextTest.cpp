@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 TEST(Cell, DisplayTexts)
 {
     struct Case {
@@ -23,6 +25,7 @@ TEST(Cell, DisplayTexts)
     } cases[] = {
         {"1234567.5", 1, 2, 0, "1,234,567.50"},
         {"1234567.5", 0, 2, 0, "1234567.5"},
+        {"1234567.5", 1, 1, 0, "1,234,567.5"},
         {"1234567", 1, 0, 0, "1,234,567"},
         {"999", 1, 0, 0, "999"},
         {"1000", 1, 0, 0, "1,000"},
@@ -50,6 +53,19 @@ TEST(Cell, DisplayTexts)
         cell.SetAttr(8, c.zero);
         EXPECT_EQ(cell.GetText(), QString::fromUtf8(c.shown)) << c.text << " " << c.format << c.digits << c.zero;
     }
+    // One cell taking the cases in turn, forwards and back (its text formatted once for each
+    // and kept while nothing changes), shows what a new cell shows.
+    CDNCell_Base kept;
+    for (int pass = 0; pass < 2; ++pass)
+        for (size_t k = 0; k < std::size(cases); ++k) {
+            const Case& c = cases[pass == 0 ? k : std::size(cases) - 1 - k];
+            kept.SetText(QString::fromUtf8(c.text), 0);
+            kept.SetAttr(5, c.format);
+            kept.SetAttr(6, c.digits);
+            kept.SetAttr(8, c.zero);
+            for (int again = 0; again < 2; ++again)
+                EXPECT_EQ(kept.GetText(), QString::fromUtf8(c.shown)) << c.text << " " << c.format << c.digits << c.zero;
+        }
     QLocale::setDefault(old);
 
     CDNCell_Base value;

@@ -203,4 +203,16 @@ protected:
     CCellXY m_link;
     int m_nBlink = 0;
     ICellPanel* m_pPanel = nullptr;
+
+private:
+    // The number text last formatted for GetText, with what it was made from: a ladder
+    // repaints its cells many times a second, their texts far less often.
+    struct FormattedText {
+        bool made = false;
+        QString raw;
+        int digits = 0;
+        bool number = false;
+        QString text;
+    };
+    mutable FormattedText m_formatted;
 };

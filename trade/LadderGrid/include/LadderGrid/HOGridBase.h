@@ -4,6 +4,7 @@
 #include "platform/Export.h"
 #include "platform/Window.h"
 
+#include <QImage>
 #include <QPointer>
 #include <QSet>
 #include <QVector>
@@ -125,4 +126,6 @@ private:
     int m_bTrackLeave = 0;
     bool m_bNotifying = false;
     QSet<QObject*> m_hooked;
+    // The memory picture the grid is painted on, kept from one repaint to the next.
+    QImage m_buffer;
 };
