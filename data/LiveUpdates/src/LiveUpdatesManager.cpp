@@ -22,8 +22,8 @@ namespace {
 CRealManagerSlot<CLiveUpdatesManager> g_manager;
 
 // How long the window's thread hands on pushes before its event loop gets a turn: short
-// enough that a timer due meanwhile (a chart's draw, a frame's repaint) comes within a few
-// milliseconds of its time, also with the screens' own work in the same turn.
+// enough that a timer falling due during a slice (a chart's draw, a frame's repaint) runs
+// within a few milliseconds of its time, also with the screens' own work in the same turn.
 constexpr qint64 kTakeSliceNs = 2000000;
 
 // The data lives only during the send: a copy goes through the manager's queue, so the

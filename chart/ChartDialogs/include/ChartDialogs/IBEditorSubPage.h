@@ -121,7 +121,7 @@ public:
     QLineEdit* NameEdit() const { return m_pNameEdit; } // test seam
     QLineEdit* PasswordEdit() const { return m_pPasswordEdit; } // test seam
     CScriptEdit* Editor() const { return m_pEditor; }
-    QPlainTextEdit* DescriptionEdit() const { return m_pDescription; }
+    QPlainTextEdit* DescriptionEdit() const { return m_pDescription; } // test seam
     QPushButton* DescriptionToggle() const { return m_pDescToggle; }
 
     void ToggleDescription();

@@ -40,7 +40,7 @@ public:
 
     CItemLibrary(QString sysFolder, QString userFolder);
 
-    const QString& SysFolder() const { return m_sysFolder; }
+    const QString& SysFolder() const { return m_sysFolder; } // test seam
     const QString& UserFolder() const { return m_userFolder; }
 
     // The library of a kind in the system (user 0) or the user chart folder ("%sNew_indica.dat");

@@ -40,7 +40,7 @@ public:
         update();
     }
     // Bit 0 pressed, bit 1 hot.
-    int CloseBoxState() const { return m_nCloseState; }
+    int CloseBoxState() const { return m_nCloseState; } // test seam
     // The close box in window coordinates; empty without the frame.
     QRect CloseBoxRect() const;
     // The client area in window coordinates.

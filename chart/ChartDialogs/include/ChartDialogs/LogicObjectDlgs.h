@@ -48,7 +48,7 @@ public:
 
     BOOL OnInitDialog() override;
     CColourPicker* Colour() const { return m_colour; }
-    CSignalTypeComboBox* MarkStyle() const { return m_mark; }
+    CSignalTypeComboBox* MarkStyle() const { return m_mark; } // test seam
     QComboBox* Position() const { return m_position; }
 
 protected:

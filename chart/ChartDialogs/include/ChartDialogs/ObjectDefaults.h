@@ -56,7 +56,7 @@ public:
     // The definition found, empty when there is none.
     const QString& Definition() const { return m_definition; }
     // "%sNew_%s<ext>" in the kind's folder of the user and of the system chart folder.
-    const QString& UserDefault() const { return m_userDefault; }
+    const QString& UserDefault() const { return m_userDefault; } // test seam
     const QString& SystemDefault() const { return m_systemDefault; }
 
     // The definition read into record: Missing without one, OpenError when it cannot be read

@@ -192,9 +192,9 @@ public:
 
     object_dialog::CDecimalPlaces& DecimalPlaces() { return m_decimals; }
     object_dialog::CLineControls& LineControls() { return m_line; }
-    object_dialog::CDrawTypeOptions& DrawTypeOptions() { return m_drawOptions; }
+    object_dialog::CDrawTypeOptions& DrawTypeOptions() { return m_drawOptions; } // test seam
     object_dialog::CVariableList& VariableList() { return m_variables; }
-    object_dialog::CBaseValueEditor& BaseValueEditor() { return m_baseEditor; }
+    object_dialog::CBaseValueEditor& BaseValueEditor() { return m_baseEditor; } // test seam
 
 protected:
     // Sets every control up from the record once (and collapses the detail area).
