@@ -142,6 +142,9 @@ public:
     void DrawBlockChain(ENDataParsingType parsing);
     // How many real-time draws took the partial redraw. // test seam
     int GetLastBarPartDraws() const { return m_nLastBarPartDraws; }
+    // How many drew the part and some blocks' bands whole (their scales or marks moved; not
+    // counted among the partial redraws). // test seam
+    int GetLastBarBandDraws() const { return m_nLastBarBandDraws; }
     void ResizeBlockChain(int mode);
     void ResizeMemDC(int cx, int cy);
     void ResizeMemDC(int x, int y, int cx, int cy);
@@ -507,9 +510,15 @@ private:
     // The tick's partial redraw (BlockChainDrawing.cpp): whether the memory picture holds a
     // full redraw, and what the pane's picture outside the tick's part depended on then.
     bool DrawLastBarPart();
+    // A tick whose drawing of the part changed some blocks' scales or marks: the part and
+    // those blocks' bands drawn again whole.
+    bool DrawLastBarPartWithBands(QPainter* dib, const QRegion& part);
     bool m_bLastBarPartReady = false;
     int m_nLastBarPartDraws = 0;
+    int m_nLastBarBandDraws = 0;
     std::vector<double> m_LastBarPartKey;
+    std::vector<int> m_LastBarPartStarts;
     // The key a tick finds before and after its drawing.
     std::vector<double> m_LastBarPartKeyNow;
+    std::vector<int> m_LastBarPartStartsNow;
 };

@@ -65,7 +65,7 @@ void CBlockChain::DrawBlockChain(ENDataParsingType parsing)
         pane.InitANALSelected();
     pane.SetFirstRealFastDraw(0);
     pane.DrawBasicBlock(ENDataParsingType(0));
-    pane.LastBarPartKey(m_LastBarPartKey);
+    pane.LastBarPartKey(m_LastBarPartKey, &m_LastBarPartStarts);
     m_bLastBarPartReady = m_pMemDC && m_pMemDC->GetDibCDC();
     CopyToMemDC();
     if (!(pane.IsMouseTraceDrawStart() && pane.IsMouseRegionMoveStart()))
@@ -86,7 +86,7 @@ bool CBlockChain::DrawLastBarPart()
     QPainter* dib = m_pMemDC ? m_pMemDC->GetDibCDC() : nullptr;
     if (!m_bLastBarPartReady || !dib || !dib->isActive() || pane.IsANALSelected() == 1 || pane.HasWindowOverlay())
         return false;
-    pane.LastBarPartKey(m_LastBarPartKeyNow);
+    pane.LastBarPartKey(m_LastBarPartKeyNow, &m_LastBarPartStartsNow);
     if (m_LastBarPartKeyNow != m_LastBarPartKey)
         return false;
     const QRegion part = pane.LastBarPart();
@@ -112,11 +112,46 @@ bool CBlockChain::DrawLastBarPart()
     // A tick that moved a scale, a high or low, a title or a label row changed pixels
     // outside the part: the full redraw follows.
     m_bLastBarPartReady = false;
-    pane.LastBarPartKey(m_LastBarPartKeyNow);
-    if (m_LastBarPartKeyNow != m_LastBarPartKey || !pane.DrawnWithin(part))
+    pane.LastBarPartKey(m_LastBarPartKeyNow, &m_LastBarPartStartsNow);
+    if (m_LastBarPartKeyNow != m_LastBarPartKey)
+        return DrawLastBarPartWithBands(dib, part);
+    if (!pane.DrawnWithin(part))
         return false;
     m_bLastBarPartReady = true;
     ++m_nLastBarPartDraws;
+    m_WindowSurface.CopyPicturePart(
+        [this]() -> const QImage* {
+            return m_pMemDC && m_pMemDC->GetDibCDC() ? m_pMemDC->GetMemDCHBitmap() : nullptr;
+        },
+        device.intersected(m_rcBlockChain.ToQRect()));
+    return true;
+}
+
+bool CBlockChain::DrawLastBarPartWithBands(QPainter* dib, const QRegion& part)
+{
+    CBasicBlock& pane = *m_pBasicBlock;
+    const QRegion bands =
+        pane.ChangedBlockBands(m_LastBarPartKey, m_LastBarPartStarts, m_LastBarPartKeyNow, m_LastBarPartStartsNow);
+    if (bands.isEmpty())
+        return false;
+    // The same drawing as a full redraw again, clipped to the part and the bands, without the
+    // part's plans: inside them the pixels are the full redraw's of the new scales.
+    const QRegion whole = part.united(bands).united(pane.ForgetLastBarPlans(bands));
+    const QRegion device = dib->transform().map(whole);
+    SetPartClip(dib, device);
+    pane.SetPartBars(pane.LastBarPartBars(whole), whole);
+    pane.SetFirstRealFastDraw(0);
+    pane.DrawBasicBlock(ENDataParsingType(0));
+    pane.EndLastBarPlans();
+    pane.SetPartBars({});
+    SetPartClip(dib, QRegion());
+    pane.SetFirstRealFastDraw(1);
+    // The picture now holds the new state's full redraw: its key is the next tick's.
+    pane.LastBarPartKey(m_LastBarPartKey, &m_LastBarPartStarts);
+    if (m_LastBarPartKey != m_LastBarPartKeyNow || !pane.DrawnWithin(whole))
+        return false;
+    m_bLastBarPartReady = true;
+    ++m_nLastBarBandDraws;
     m_WindowSurface.CopyPicturePart(
         [this]() -> const QImage* {
             return m_pMemDC && m_pMemDC->GetDibCDC() ? m_pMemDC->GetMemDCHBitmap() : nullptr;
