@@ -513,6 +513,11 @@ private:
     // A tick whose drawing of the part changed some blocks' scales or marks: the part and
     // those blocks' bands drawn again whole.
     bool DrawLastBarPartWithBands(QPainter* dib, const QRegion& part);
+    // The pane drawn as its full redraw, clipped to `clip` (the picture's pixels), walking only
+    // the bars that reach `part` where one is given.
+    void DrawPaneWithin(QPainter* dib, const QRegion& clip, const QRegion* part);
+    // The memory picture's pixels in `device` shown in the window.
+    void ShowPicturePart(const QRegion& device);
     bool m_bLastBarPartReady = false;
     int m_nLastBarPartDraws = 0;
     int m_nLastBarBandDraws = 0;

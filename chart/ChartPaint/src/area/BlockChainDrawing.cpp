@@ -100,15 +100,8 @@ bool CBlockChain::DrawLastBarPart()
     const bool special = pane.IsAnalysisChart();
     // What the blocks' kept strips give back is left out until each block writes it back.
     const QRegion kept = special ? QRegion() : pane.PlanPartBackdrops(part);
-    SetPartClip(dib, kept.isEmpty() ? device : device.subtracted(dib->transform().map(kept)));
-    if (!special)
-        pane.SetPartBars(pane.LastBarPartBars(part), part);
-    pane.SetFirstRealFastDraw(0);
-    pane.DrawBasicBlock(ENDataParsingType(0));
-    pane.EndLastBarPlans();
-    pane.SetPartBars({});
-    SetPartClip(dib, QRegion());
-    pane.SetFirstRealFastDraw(1);
+    DrawPaneWithin(dib, kept.isEmpty() ? device : device.subtracted(dib->transform().map(kept)),
+                   special ? nullptr : &part);
     // A tick that moved a scale, a high or low, a title or a label row changed pixels
     // outside the part: the full redraw follows.
     m_bLastBarPartReady = false;
@@ -119,12 +112,31 @@ bool CBlockChain::DrawLastBarPart()
         return false;
     m_bLastBarPartReady = true;
     ++m_nLastBarPartDraws;
+    ShowPicturePart(device);
+    return true;
+}
+
+void CBlockChain::DrawPaneWithin(QPainter* dib, const QRegion& clip, const QRegion* part)
+{
+    CBasicBlock& pane = *m_pBasicBlock;
+    SetPartClip(dib, clip);
+    if (part)
+        pane.SetPartBars(pane.LastBarPartBars(*part), *part);
+    pane.SetFirstRealFastDraw(0);
+    pane.DrawBasicBlock(ENDataParsingType(0));
+    pane.EndLastBarPlans();
+    pane.SetPartBars({});
+    SetPartClip(dib, QRegion());
+    pane.SetFirstRealFastDraw(1);
+}
+
+void CBlockChain::ShowPicturePart(const QRegion& device)
+{
     m_WindowSurface.CopyPicturePart(
         [this]() -> const QImage* {
             return m_pMemDC && m_pMemDC->GetDibCDC() ? m_pMemDC->GetMemDCHBitmap() : nullptr;
         },
         device.intersected(m_rcBlockChain.ToQRect()));
-    return true;
 }
 
 bool CBlockChain::DrawLastBarPartWithBands(QPainter* dib, const QRegion& part)
@@ -138,25 +150,14 @@ bool CBlockChain::DrawLastBarPartWithBands(QPainter* dib, const QRegion& part)
     // part's plans: inside them the pixels are the full redraw's of the new scales.
     const QRegion whole = part.united(bands).united(pane.ForgetLastBarPlans(bands));
     const QRegion device = dib->transform().map(whole);
-    SetPartClip(dib, device);
-    pane.SetPartBars(pane.LastBarPartBars(whole), whole);
-    pane.SetFirstRealFastDraw(0);
-    pane.DrawBasicBlock(ENDataParsingType(0));
-    pane.EndLastBarPlans();
-    pane.SetPartBars({});
-    SetPartClip(dib, QRegion());
-    pane.SetFirstRealFastDraw(1);
+    DrawPaneWithin(dib, device, &whole);
     // The picture now holds the new state's full redraw: its key is the next tick's.
     pane.LastBarPartKey(m_LastBarPartKey, &m_LastBarPartStarts);
     if (m_LastBarPartKey != m_LastBarPartKeyNow || !pane.DrawnWithin(whole))
         return false;
     m_bLastBarPartReady = true;
     ++m_nLastBarBandDraws;
-    m_WindowSurface.CopyPicturePart(
-        [this]() -> const QImage* {
-            return m_pMemDC && m_pMemDC->GetDibCDC() ? m_pMemDC->GetMemDCHBitmap() : nullptr;
-        },
-        device.intersected(m_rcBlockChain.ToQRect()));
+    ShowPicturePart(device);
     return true;
 }
 
