@@ -21,6 +21,7 @@ struct Event {
 
 struct Run {
     qint64 lateNs = 0, endNs = 0;
+    qint64 cpuNs = 0; // the thread's CPU time over the run
     std::vector<Event> events;
 };
 
@@ -28,6 +29,14 @@ struct Run {
 constexpr size_t kRunsKept = 12;
 std::vector<Run> g_runs;
 std::vector<Event> g_current;
+qint64 g_lastFireCpuNs = 0;
+
+qint64 ThreadCpuNs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
 
 } // namespace
 
@@ -79,10 +88,13 @@ void NoteEvent(qint64 startNs, qint64 wallNs, qint64 cpuNs, const QByteArray& re
 
 void NoteTimerFire(qint64 nowNs, qint64 lateNs)
 {
+    const qint64 cpu = ThreadCpuNs();
+    const qint64 used = cpu - g_lastFireCpuNs;
+    g_lastFireCpuNs = cpu;
     if (g_runs.size() < kRunsKept || lateNs > g_runs.back().lateNs) {
         if (g_runs.size() >= kRunsKept)
             g_runs.pop_back();
-        Run run{lateNs, nowNs, std::move(g_current)};
+        Run run{lateNs, nowNs, used, std::move(g_current)};
         g_runs.insert(std::upper_bound(g_runs.begin(), g_runs.end(), run,
                                        [](const Run& a, const Run& b) { return a.lateNs > b.lateNs; }),
                       std::move(run));
@@ -102,7 +114,8 @@ void Write()
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return;
     for (const Run& run : g_runs) {
-        file.write("late " + QByteArray::number(double(run.lateNs) / 1e6, 'f', 2) + " ms, "
+        file.write("late " + QByteArray::number(double(run.lateNs) / 1e6, 'f', 2) + " ms, the thread's CPU "
+                   + QByteArray::number(double(run.cpuNs) / 1e6, 'f', 2) + " ms since the fire before, "
                    + QByteArray::number(run.events.size()) + " events\n");
         for (const Event& e : run.events)
             file.write("  " + QByteArray::number(double(e.startNs - run.endNs) / 1e6, 'f', 2) + " ms  wall "

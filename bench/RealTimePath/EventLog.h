@@ -9,7 +9,8 @@ class QObject;
 // The terminal side's record of what keeps its main thread from a late timer (environment
 // REALTIMEPATH_EVENT_LOG=FILE): the outermost events the thread handles, and for each of the
 // slowest runs between two fires of the 1-ms timer (from the last reset on) the events of that
-// run, each with its start, its wall and CPU time, its receiver and its type. Written to FILE
+// run, each with its start, its wall and CPU time, its receiver and its type, and the thread's
+// CPU time over the run (less than its length: the thread waited for a core). Written to FILE
 // on each report, the slowest run first.
 namespace EventLog {
 

@@ -510,9 +510,9 @@ private:
     // The tick's partial redraw (BlockChainDrawing.cpp): whether the memory picture holds a
     // full redraw, and what the pane's picture outside the tick's part depended on then.
     bool DrawLastBarPart();
-    // A tick whose drawing of the part changed some blocks' scales or marks: the part and
-    // those blocks' bands drawn again whole.
-    bool DrawLastBarPartWithBands(QPainter* dib, const QRegion& part);
+    // A tick whose drawing of `drawn` (the part, and the bands drawnBands) changed some
+    // blocks' scales or marks: those blocks' bands drawn whole too, where they were not.
+    bool DrawLastBarPartWithBands(QPainter* dib, const QRegion& drawn, const QRegion& drawnBands);
     // The pane drawn as its full redraw, clipped to `clip` (the picture's pixels), walking only
     // the bars that reach `part` where one is given.
     void DrawPaneWithin(QPainter* dib, const QRegion& clip, const QRegion* part);
@@ -526,4 +526,7 @@ private:
     // The key a tick finds before and after its drawing.
     std::vector<double> m_LastBarPartKeyNow;
     std::vector<int> m_LastBarPartStartsNow;
+    // The bands of the blocks the last tick drew whole (logical), which the next draws whole
+    // with its part.
+    QRegion m_LastBarBands;
 };
