@@ -526,7 +526,9 @@ private:
     // The key a tick finds before and after its drawing.
     std::vector<double> m_LastBarPartKeyNow;
     std::vector<int> m_LastBarPartStartsNow;
-    // The bands of the blocks the last tick drew whole (logical), which the next draws whole
-    // with its part.
+    // The bands of the blocks the last ticks drew whole (logical), which the next draw whole
+    // with their part until that many ticks in a row left them as they were.
     QRegion m_LastBarBands;
+    int m_nLastBarBandTicksLeft = 0;
+    static constexpr int kLastBarBandTicks = 16;
 };

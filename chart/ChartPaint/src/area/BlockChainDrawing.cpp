@@ -116,7 +116,9 @@ bool CBlockChain::DrawLastBarPart()
     pane.LastBarPartKey(m_LastBarPartKeyNow, &m_LastBarPartStartsNow);
     if (m_LastBarPartKeyNow != m_LastBarPartKey)
         return DrawLastBarPartWithBands(dib, whole, bands);
-    m_LastBarBands = QRegion();
+    // A few ticks that leave the blocks as they were, and the part is drawn alone again.
+    if (m_nLastBarBandTicksLeft > 0 && --m_nLastBarBandTicksLeft == 0)
+        m_LastBarBands = QRegion();
     if (!pane.DrawnWithin(whole))
         return false;
     m_bLastBarPartReady = true;
@@ -151,10 +153,12 @@ void CBlockChain::ShowPicturePart(const QRegion& device)
 bool CBlockChain::DrawLastBarPartWithBands(QPainter* dib, const QRegion& drawn, const QRegion& drawnBands)
 {
     CBasicBlock& pane = *m_pBasicBlock;
-    m_LastBarBands =
+    const QRegion changed =
         pane.ChangedBlockBands(m_LastBarPartKey, m_LastBarPartStarts, m_LastBarPartKeyNow, m_LastBarPartStartsNow);
-    if (m_LastBarBands.isEmpty())
+    if (changed.isEmpty())
         return false;
+    m_LastBarBands = changed.united(drawnBands);
+    m_nLastBarBandTicksLeft = kLastBarBandTicks;
     // The same drawing as a full redraw again, clipped to what was drawn and the bands of the
     // blocks not drawn whole yet, without their part's plans: inside them the pixels are the
     // full redraw's of the new scales.
