@@ -7,7 +7,11 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
+#include <QCoreApplication>
 #include <QPainter>
+#include <QPointer>
+#include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <array>
@@ -113,6 +117,11 @@ struct Font {
     // Where the pixels' and the blends' proofs stopped (they run in steps).
     ProofSteps pixelSteps;
     ProofSteps blendSteps;
+    // A proof a drawing asked for goes on between the event loop's events too, on a picture
+    // of the target's resolution (what the proof reads of the target) with this font.
+    bool pixelsWanted = false;
+    bool blendsWanted = false;
+    QImage standIn;
     std::array<qint64, kCharacters> advances{}; // in 1/64 pixel
     QHash<qint64, Layout> layouts;
     QHash<PaintedKey, std::shared_ptr<const Painted>> painted;
@@ -341,11 +350,12 @@ bool Compose(Font& font, const QPainter& dc, const QImage& target, QSize size, i
 }
 
 // A proof runs in steps, one sample layout each, from where it stopped: a font new to a live
-// chart is proven over a few of its draws instead of holding one of them for tens of
-// milliseconds, and its numbers are drawn by the painter itself meanwhile (as where a proof
-// fails). A proof takes at most kProofSliceNs of a thread's time in every kProofPeriodNs.
+// chart is proven in slices, within its draws and between the event loop's events, instead of
+// holding one draw for tens of milliseconds, and its numbers are drawn by the painter itself
+// meanwhile (as where a proof fails). A proof takes at most kProofSliceNs of a thread's time
+// in every kProofPeriodNs.
 constexpr qint64 kProofSliceNs = 1000000;
-constexpr qint64 kProofPeriodNs = 16000000;
+constexpr qint64 kProofPeriodNs = 4000000;
 
 qint64 MonotonicNs()
 {
@@ -744,6 +754,71 @@ Proof ProveBlends(Font& font, const QPainter& dc, const QImage& target, bool who
 }
 
 // One table per thread: painting on images may happen on any thread.
+PainterFontTable<Font, kFonts>& FontTable()
+{
+    thread_local PainterFontTable<Font, kFonts> fonts;
+    return fonts;
+}
+
+void ProveAside();
+
+// On the application's thread a proof a drawing asked for also goes on from a timer, a slice
+// every proving period, so that it ends within a few of them however seldom the font is drawn.
+void ContinueProofsAside()
+{
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application || QThread::currentThread() != application->thread())
+        return;
+    static QPointer<QTimer> timer;
+    if (!timer) {
+        timer = new QTimer(application);
+        timer->setSingleShot(true);
+        timer->setTimerType(Qt::PreciseTimer);
+        timer->setInterval(int(kProofPeriodNs / 1000000));
+        QObject::connect(timer, &QTimer::timeout, [] { ProveAside(); });
+    }
+    if (!timer->isActive())
+        timer->start();
+}
+
+void ProveAside()
+{
+    bool pending = false;
+    FontTable().ForEach([&](Font& font) {
+        if (font.standIn.isNull() || !(font.pixelsWanted || font.blendsWanted))
+            return;
+        QPainter dc(&font.standIn);
+        dc.setRenderHints(QPainter::RenderHints(~0), false);
+        dc.setRenderHints(font.hints, true);
+        dc.setLayoutDirection(font.direction);
+        dc.setFont(font.font);
+        if (font.pixelsWanted && font.pixels == Proof::Unknown)
+            font.pixels = ProvePixels(font, dc, font.standIn, false);
+        if (font.blendsWanted && font.blends == Proof::Unknown)
+            font.blends = ProveBlends(font, dc, font.standIn, false);
+        pending = pending || (font.pixelsWanted && font.pixels == Proof::Unknown)
+                  || (font.blendsWanted && font.blends == Proof::Unknown);
+    });
+    if (pending)
+        ContinueProofsAside();
+}
+
+// Notes the proof a drawing asks for and runs a slice of it; Unknown while steps are left.
+Proof AskProof(Font& font, const QPainter& dc, const QImage& target, bool blends, bool whole)
+{
+    bool& wanted = blends ? font.blendsWanted : font.pixelsWanted;
+    if (!wanted) {
+        wanted = true;
+        font.standIn = QImage(1, 1, QImage::Format_RGB32);
+        font.standIn.setDotsPerMeterX(target.dotsPerMeterX());
+        font.standIn.setDotsPerMeterY(target.dotsPerMeterY());
+    }
+    const Proof proof = blends ? ProveBlends(font, dc, target, whole) : ProvePixels(font, dc, target, whole);
+    if (proof == Proof::Unknown)
+        ContinueProofsAside();
+    return proof;
+}
+
 // A font whose proof has steps left is not proven yet: its numbers are the painter's until it
 // is; `whole` runs the proof to its end.
 Font* ProvenFont(const QPainter& dc, const QImage* target, bool blends = false, bool whole = false)
@@ -751,8 +826,7 @@ Font* ProvenFont(const QPainter& dc, const QImage* target, bool blends = false, 
     // Numbers have no strong direction: an automatic one lays them out left to right.
     if (!dc.device() || dc.layoutDirection() == Qt::RightToLeft)
         return nullptr;
-    thread_local PainterFontTable<Font, kFonts> fonts;
-    Font& font = fonts.Of(dc);
+    Font& font = FontTable().Of(dc);
     if (font.widths == Proof::Unknown)
         font.widths = ProveWidths(font, dc.device());
     if (font.widths != Proof::Holds)
@@ -763,11 +837,11 @@ Font* ProvenFont(const QPainter& dc, const QImage* target, bool blends = false, 
         return nullptr;
     if (blends) {
         if (font.blends == Proof::Unknown)
-            font.blends = ProveBlends(font, dc, *target, whole);
+            font.blends = AskProof(font, dc, *target, true, whole);
         return font.blends == Proof::Holds ? &font : nullptr;
     }
     if (font.pixels == Proof::Unknown)
-        font.pixels = ProvePixels(font, dc, *target, whole);
+        font.pixels = AskProof(font, dc, *target, false, whole);
     return font.pixels == Proof::Holds ? &font : nullptr;
 }
 
