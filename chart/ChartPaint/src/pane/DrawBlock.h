@@ -1271,6 +1271,10 @@ public:
                 return m_block.CalcXCenterPos(rel, 0);
             return m_noSlots ? -1 : CenteredSlots::Centre(rel, m_slot, m_left);
         }
+        // The last bar from rel on, at most `last`, whose centre is x, the centre of rel and
+        // of every bar between: the evenly spaced slots' centres never fall as rel grows, so
+        // a dense view's pixel column is found by halving, other layouts bar by bar.
+        int ColumnEnd(int rel, int x, int last) const;
 
     private:
         const CDrawBlock& m_block;

@@ -62,6 +62,31 @@ CDrawBlock::IndicaCentres::IndicaCentres(const CDrawBlock& block)
     m_left = block.m_rcBlock.left;
 }
 
+int CDrawBlock::IndicaCentres::ColumnEnd(int rel, int x, int last) const
+{
+    // Where the slots' centres hold (they never fall there), the bars of column x from rel on
+    // are those up to the first whose centre lies beyond: found by doubling, then halving.
+    const int even = m_w != DBL_MAX && !m_fixed && m_even && !m_noSlots && m_slot > 0.0 ? std::min(last, m_lastRel) : -1;
+    if (rel < even) {
+        int inside = rel, step = 1;
+        while (inside + step <= even && (*this)(inside + step) == x) {
+            inside += step;
+            step *= 2;
+        }
+        int beyond = std::min(inside + step, even + 1); // beyond the column, or past `even`
+        while (beyond - inside > 1) {
+            const int middle = inside + (beyond - inside) / 2;
+            ((*this)(middle) == x ? inside : beyond) = middle;
+        }
+        if (inside < even)
+            return inside;
+        rel = inside;
+    }
+    while (rel < last && (*this)(rel + 1) == x)
+        ++rel;
+    return rel;
+}
+
 
 double CDrawBlock::IndicaPercentBase(const CObjectIndex& obj) const
 {

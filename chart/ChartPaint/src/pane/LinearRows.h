@@ -61,4 +61,22 @@ struct LinearRows {
         Rows(&value, &row, 1);
         return row;
     }
+
+    // How far apart in rows, before they are cut to whole rows, two values are per unit of
+    // their difference (not empty).
+    double RowsPerValue() const { return std::fabs(double(height) * fill / (max - min)); }
+    // Whether value's row lies more than a row inside PixelWithin's band, so that no value
+    // between it and another such one is brought within the band: their rows are then the
+    // rows of their offsets cut to whole rows, RowsPerValue apart per unit (to within far
+    // less than a row). False for an empty value, NaN and infinities.
+    bool WellInside(double value) const
+    {
+        if (empty || value == DBL_MAX || !std::isfinite(value))
+            return false;
+        const double extent = std::max(high - low, 1);
+        const double first = low - extent - top, last = high + extent - top;
+        const double p = (invert ? 1.0 : 0.0) + (invert ? -1.0 : 1.0) * ((max - value) / (max - min));
+        const double offset = double(height) * p * fill + margin;
+        return offset > first + 1.0 && offset < last - 1.0;
+    }
 };
