@@ -155,9 +155,10 @@ QImage LineStepsOneByOne(const LineCase& c, const std::vector<double>& values)
 
 } // namespace
 
-// Random dense series of every kind, on views of 0.01 to 0.1 pixels a bar (10 to 100 bars a
-// pixel column), on a scale upright and inverted, under a clip of several rectangles, and
-// with the pens and scales that keep the walk point by point (dashed, wide, logarithmic).
+// Random series of every kind, on dense views of 0.01 to 0.1 pixels a bar (10 to 100 bars a
+// pixel column) and sparse ones of 0.12 to 0.45 (two to eight), on a scale upright and
+// inverted, under a clip of several rectangles, and with the pens and scales that keep the
+// walk point by point (dashed, wide, logarithmic).
 TEST(DenseLineColumns, DrawThePixelsOfTheStepsWalkedPointByPointOverRandomDenseSeries)
 {
     const LineCase cases[] = {
@@ -180,6 +181,13 @@ TEST(DenseLineColumns, DrawThePixelsOfTheStepsWalkedPointByPointOverRandomDenseS
         {"creeping, dotted, clipped", Series::Creeping, 0.02, Qt::DotLine, 1, false, false, true},
         {"row-sized steps, wide", Series::RowSized, 0.05, Qt::SolidLine, 2},
         {"creeping, logarithmic", Series::Creeping, 0.03, Qt::SolidLine, 1, false, true},
+        {"sparse creeping", Series::Creeping, 0.15},
+        {"sparse jumpy", Series::Jumpy, 0.3, Qt::SolidLine, 1, true},
+        {"sparse row-sized steps", Series::RowSized, 0.12, Qt::SolidLine, 1, false, false, true},
+        {"sparse broken", Series::Broken, 0.2},
+        {"sparse beyond the scale", Series::Beyond, 0.45},
+        {"sparse NaN and infinities", Series::Odd, 0.25, Qt::SolidLine, 1, true},
+        {"sparse jumpy, dashed", Series::Jumpy, 0.2, Qt::DashLine},
     };
     std::mt19937 random(20270101);
     for (const LineCase& c : cases) {

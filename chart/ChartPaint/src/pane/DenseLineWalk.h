@@ -82,14 +82,14 @@ struct ColumnValues {
     double low = 0.0, high = 0.0; // the lowest and highest value
     double largestStep = 0.0; // of |values[k + 1] - values[k]|, a <= k < b
     double smallestMove = DBL_MAX; // the same among the steps that change the value
-    bool unusual = false; // a break (DBL_MAX) or NaN among them
+    bool unusual = false; // a break (DBL_MAX), NaN or an infinity among them
 };
 
 inline ColumnValues ScanColumn(const double* values, int a, int b)
 {
     ColumnValues c;
     c.low = c.high = values[a];
-    c.unusual = values[a] == DBL_MAX || std::isnan(values[a]);
+    c.unusual = !(std::fabs(values[a]) < DBL_MAX);
     int k = a;
 #ifdef __SSE2__
     // Two steps at a time: a column of a dense view holds tens of points.
@@ -107,7 +107,7 @@ inline ColumnValues ScanColumn(const double* values, int a, int b)
             smallest = _mm_min_pd(_mm_or_pd(_mm_and_pd(still, none), _mm_andnot_pd(still, step)), smallest);
             low = _mm_min_pd(to, low);
             high = _mm_max_pd(to, high);
-            unusual = _mm_or_pd(unusual, _mm_or_pd(_mm_cmpunord_pd(to, to), _mm_cmpeq_pd(to, none)));
+            unusual = _mm_or_pd(unusual, _mm_cmpnlt_pd(_mm_and_pd(to, magnitude), none));
         }
         double l[2], h[2], s[2], m[2];
         _mm_storeu_pd(l, low);
@@ -129,38 +129,40 @@ inline ColumnValues ScanColumn(const double* values, int a, int b)
             c.smallestMove = std::min(step, c.smallestMove);
         c.low = std::min(to, c.low);
         c.high = std::max(to, c.high);
-        c.unusual = c.unusual || to == DBL_MAX || std::isnan(to);
+        c.unusual = c.unusual || !(std::fabs(to) < DBL_MAX);
     }
     return c;
 }
 
-// Column by column, for a dense view whose line is written straight into the picture in one
-// colour, where the pixels are the union of the drawn steps' pixels: the same pixels as
-// WalkPoints gives, with most columns' points looked at as values alone.
+// Column by column, for a line written straight into the picture in one colour, where the
+// pixels are the union of the drawn steps' pixels: the same pixels as WalkPoints gives, with
+// most columns' points looked at as values alone.
 //
 // Within a column the drawn steps go up and down from point a (where the step from the
-// column before ended, or the column's first point) through the points Q the rule draws to,
-// each lighting its rows from where the pen was up to the next row of Q, that one left out;
-// chained, they light every row from the lowest row of Q to the highest, but for the last row
-// of Q, where the step to the next column starts and lights it. So the same pixels are lit by
-// three steps within the column (to the lowest row of Q, the highest, the last) and the step
-// on to the next column's first point, from the last. Where the line breaks or ends in a
-// column, or begins there (its first step is drawn by another rule), the points are walked one
-// by one. Which points Q holds follows from the values where they are well inside the rows'
-// band (a row is then an offset cut to whole rows, and offsets are RowsPerValue a unit apart):
+// column before ended) through the points Q the rule draws to, each lighting its rows from
+// where the pen was up to the next row of Q, that one left out; chained, they light every row
+// from the lowest row of Q to the highest, but for the last row of Q, where the step to the
+// next column starts and lights it. So the same pixels are lit by three steps within the
+// column (to the lowest row of Q, the highest, the last) and the step on to the next column's
+// first point, from the last. Where the line breaks or ends in a column, or begins there (its
+// first step is drawn by another rule), the points are walked one by one, and so where a
+// point lies on row -1, which the rule takes for a break. A row is monotonic in the value, so
+// the column's rows lie between those of its lowest and highest value. Which points Q holds:
+// - on a sparse view every point (each step that moves is drawn): the rows of the lowest and
+//   highest value, the last that of point b;
+// on a dense view, where the values lie well inside the rows' band (a row is then an offset
+// cut to whole rows, and offsets are RowsPerValue a unit apart):
 // - every step's change under 0.99 rows' worth: no step moves more than a row, Q is point a
 //   alone;
 // - every step's change nought or over 3.01 rows' worth: every step that changes the value
-//   moves more than a row, so Q holds every row of the column; a row is monotonic in the
-//   value, so the lowest and highest are those of the lowest and highest value, the last that
-//   of point b;
+//   moves more than a row, so Q holds every row of the column, as on a sparse view;
 // otherwise the column's rows are worked out and Q found among them.
 //
 // centre(k) is point k's column; columnEnd(k, x) the last point from k on in column x (at
 // most n).
 template <typename Pen, typename Centre, typename ColumnEnd>
 void WalkColumns(Pen& pen, const double* values, int n, const LinearRows& rows, const Centre& centre,
-                 const ColumnEnd& columnEnd)
+                 const ColumnEnd& columnEnd, bool sparse)
 {
     const double perValue = rows.RowsPerValue();
     const double stillStep = 0.99 / perValue, jumpStep = 3.01 / perValue;
@@ -178,13 +180,13 @@ void WalkColumns(Pen& pen, const double* values, int n, const LinearRows& rows, 
             const int r1 = c.unusual ? -1 : rows(c.low), r2 = c.unusual ? -1 : rows(c.high);
             if (!c.unusual && (std::min(r1, r2) > -1 || std::max(r1, r2) < -1)) {
                 int low = previousY, high = previousY, last = previousY;
-                const bool inside = rows.WellInside(c.low) && rows.WellInside(c.high);
-                if (inside && c.largestStep <= stillStep) {
-                    // Q is point a alone.
-                } else if (inside && c.smallestMove >= jumpStep) {
+                const bool inside = !sparse && rows.WellInside(c.low) && rows.WellInside(c.high);
+                if (sparse || (inside && c.smallestMove >= jumpStep)) {
                     low = std::min(r1, r2);
                     high = std::max(r1, r2);
                     last = rows(values[b]);
+                } else if (inside && c.largestStep <= stillStep) {
+                    // Q is point a alone.
                 } else {
                     columnRows.resize(size_t(b - k) + 1);
                     rows.Rows(values + k, columnRows.data(), columnRows.size());
@@ -226,7 +228,7 @@ void WalkColumns(Pen& pen, const double* values, int n, const LinearRows& rows, 
                 continue;
             }
             const int newY = v2 == v1 ? previousY : rows(v2);
-            LineOn(pen, false, x, x2, previousY, newY);
+            LineOn(pen, sparse, x, x2, previousY, newY);
             previousY = newY;
         }
     }

@@ -25,6 +25,8 @@ constexpr int XY_AXIS_FORMAT = 200;
 constexpr double FLAT_RANGE = 1e-6;
 // Bars thinner than this share pixel columns: steps of a pixel there are not drawn.
 constexpr double DENSE_BAR_WIDTH = 0.1;
+// Below this bar width a line is walked column by column (bars share pixel columns).
+constexpr double SHARED_COLUMN_WIDTH = 0.5;
 const QString LAGGING_SPAN_FORMULA = QStringLiteral("ichimokuchikou");
 
 } // namespace
@@ -123,10 +125,11 @@ void CDrawBlock::DrawIndicaLine(CObjectIndex* obj, CObjectElement* elm, int bSel
         std::vector<double> values(size_t(n) + 1);
         source.Values(first, end, values.data());
         const LinearRows linear = MakeLinearRows(range.max, range.min, anchor);
-        if (batch.Direct() && !sparse && !flat) {
-            // Written straight into the picture in one colour: column by column.
+        if (batch.Direct() && !flat && w < SHARED_COLUMN_WIDTH) {
+            // Written straight into the picture in one colour, bars sharing pixel columns:
+            // column by column.
             dense_line::WalkColumns(lines, values.data(), n, linear, centre,
-                                    [&](int k, int x) { return centre.ColumnEnd(k, x, n); });
+                                    [&](int k, int x) { return centre.ColumnEnd(k, x, n); }, sparse);
         } else {
             std::vector<int> rows(values.size());
             std::vector<int> centres(size_t(n) + 2);
