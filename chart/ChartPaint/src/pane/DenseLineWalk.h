@@ -169,8 +169,9 @@ void WalkColumns(Pen& pen, const double* values, int n, const LinearRows& rows, 
     std::vector<int> columnRows;
     int previousY = -1; // the row of point k while the line runs through it
     int k = 0;
+    int nextX = n > 0 ? centre(0) : 0; // point k's column
     while (k < n) {
-        const int x = centre(k);
+        const int x = nextX;
         const int b = columnEnd(k, x);
         if (previousY != -1 && b < n && values[b + 1] != DBL_MAX) {
             const ColumnValues c = ScanColumn(values, k, b);
@@ -205,7 +206,8 @@ void WalkColumns(Pen& pen, const double* values, int n, const LinearRows& rows, 
                     pen.LineTo(x, last);
                 }
                 previousY = rows(values[b + 1]);
-                pen.LineTo(centre(b + 1), previousY);
+                nextX = centre(b + 1);
+                pen.LineTo(nextX, previousY);
                 k = b + 1;
                 continue;
             }
@@ -231,6 +233,8 @@ void WalkColumns(Pen& pen, const double* values, int n, const LinearRows& rows, 
             LineOn(pen, sparse, x, x2, previousY, newY);
             previousY = newY;
         }
+        if (b < n)
+            nextX = centre(b + 1);
     }
 }
 

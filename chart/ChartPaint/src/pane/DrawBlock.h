@@ -1287,6 +1287,7 @@ public:
         bool m_even = false;
         bool m_noSlots = false;
         double m_slot = 0.0;
+        double m_perSlot = 0.0; // slots a pixel
         int m_left = 0;
     };
     // The base an object's values are shown in percent of: its own base ratio value, in a
@@ -1307,6 +1308,9 @@ public:
         double Value(int i) const;
         // The values of bars from..to (both included) into out, read at once.
         void Values(int from, int to, double* out) const;
+        // The same values where the series holds them all one after another: a pointer to
+        // them in the series (null otherwise).
+        const double* ValuesInPlace(int from, int to) const;
     };
     IndicaSource GetIndicaSource(const CObjectIndex& obj, const CObjectElement& elm, bool tradingValue) const;
     // The object's formula parameter i cut to a whole number; 0 when it has no value.

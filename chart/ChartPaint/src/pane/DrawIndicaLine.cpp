@@ -122,21 +122,26 @@ void CDrawBlock::DrawIndicaLine(CObjectIndex* obj, CObjectElement* elm, int bSel
         // A full redraw on a linear scale reads every bar's value, row and centre at once, by
         // the same arithmetic as yOf and the centres (a dense view has tens of thousands).
         const int n = end - first;
-        std::vector<double> values(size_t(n) + 1);
-        source.Values(first, end, values.data());
+        std::vector<double> read;
+        const double* values = source.ValuesInPlace(first, end);
+        if (!values) {
+            read.resize(size_t(n) + 1);
+            source.Values(first, end, read.data());
+            values = read.data();
+        }
         const LinearRows linear = MakeLinearRows(range.max, range.min, anchor);
         if (batch.Direct() && !flat && w < SHARED_COLUMN_WIDTH) {
             // Written straight into the picture in one colour, bars sharing pixel columns:
             // column by column.
-            dense_line::WalkColumns(lines, values.data(), n, linear, centre,
+            dense_line::WalkColumns(lines, values, n, linear, centre,
                                     [&](int k, int x) { return centre.ColumnEnd(k, x, n); }, sparse);
         } else {
-            std::vector<int> rows(values.size());
+            std::vector<int> rows(size_t(n) + 1);
             std::vector<int> centres(size_t(n) + 2);
-            linear.Rows(values.data(), rows.data(), values.size());
+            linear.Rows(values, rows.data(), rows.size());
             for (int k = 0; k < n + 2; ++k)
                 centres[size_t(k)] = centre(k);
-            dense_line::WalkPoints(lines, values.data(), rows.data(), centres.data(), n, flat, BlockMiddleY(), sparse);
+            dense_line::WalkPoints(lines, values, rows.data(), centres.data(), n, flat, BlockMiddleY(), sparse);
         }
         lines.Flush();
         if (bSelected == 1)
