@@ -6,7 +6,6 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
-#include <vector>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -166,7 +165,7 @@ void WalkColumns(Pen& pen, const double* values, int n, const LinearRows& rows, 
 {
     const double perValue = rows.RowsPerValue();
     const double stillStep = 0.99 / perValue, jumpStep = 3.01 / perValue;
-    std::vector<int> columnRows;
+    const LinearRows::Scale scale = rows.Prepared();
     int previousY = -1; // the row of point k while the line runs through it
     int k = 0;
     int nextX = n > 0 ? centre(0) : 0; // point k's column
@@ -189,15 +188,15 @@ void WalkColumns(Pen& pen, const double* values, int n, const LinearRows& rows, 
                 } else if (inside && c.largestStep <= stillStep) {
                     // Q is point a alone.
                 } else {
-                    columnRows.resize(size_t(b - k) + 1);
-                    rows.Rows(values + k, columnRows.data(), columnRows.size());
-                    for (size_t j = 1; j < columnRows.size(); ++j) {
-                        const int row = columnRows[j];
-                        if (std::abs(row - columnRows[j - 1]) > 1) {
-                            last = row;
-                            low = std::min(low, row);
-                            high = std::max(high, row);
-                        }
+                    // Without a branch a point: on a jumpy line whether a step moves more
+                    // than a row is a toss-up.
+                    int before = previousY;
+                    for (int j = k + 1; j <= b; ++j) {
+                        const int row = scale(values[j]);
+                        last = std::abs(row - before) > 1 ? row : last;
+                        low = std::min(low, last);
+                        high = std::max(high, last);
+                        before = row;
                     }
                 }
                 if (low != high) {
