@@ -201,3 +201,28 @@ TEST(DenseLineColumns, DrawThePixelsOfTheStepsWalkedPointByPointOverRandomDenseS
         }
     }
 }
+
+// The last bar of a pixel column found from the slot the column's right edge falls in equals
+// the one found bar by bar, for every bar of views of 0.003 to 3 pixels a bar, with room
+// right of the bars or none, and past the last bar (where the bars go on at the bar width).
+TEST(DenseLineColumns, AColumnsLastBarIsTheOneFoundBarByBar)
+{
+    std::mt19937 random(31);
+    for (int round = 0; round < 40; ++round) {
+        const int bars = 50 + int(random() % 5000);
+        const double pitch = std::exp(std::uniform_real_distribution<double>(std::log(0.003), std::log(3.0))(random));
+        IndicaBlock fixture(bars, pitch);
+        fixture.pane.SetRightSpacePixelSize(int(random() % 3) * int(random() % 40));
+        fixture.block().m_rcBlock.right = std::max(2, int(bars * pitch)) + int(random() % 7);
+        const CDrawBlock::IndicaCentres centre(fixture.block());
+        const int last = bars + int(random() % 30);
+        for (int k = 0; k <= last; ++k) {
+            const int x = centre(k);
+            int expected = k;
+            while (expected < last && centre(expected + 1) == x)
+                ++expected;
+            ASSERT_EQ(centre.ColumnEnd(k, x, last), expected)
+                << bars << " bars of " << pitch << " pixels, bar " << k << " of " << last << ", round " << round;
+        }
+    }
+}
