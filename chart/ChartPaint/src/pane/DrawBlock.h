@@ -1733,8 +1733,16 @@ public:
     void KeepMarkLabelInBlock(CRect& label, int textWidth, bool high, const std::vector<CRect>& titles);
     // The highest (upper) or lowest pixel of the price or volume bars in view between two x;
     // -1 without one.
+    // Whether the dense chart's renderers take their shortcuts over the columns (the extremes
+    // of a column's bars where those give its pixels); false: every bar placed on its own.
+    static inline bool s_columnShortcuts = true; // test seam
     int BarsEdgeUnder(int left, int right, const CObjectIndex* object, bool upper, double max, double min,
                       int bottomFlag) const;
+    // The same for evenly placed bars from `from` whose centres stand at most `last`, from the
+    // extremes of their values where those give it; nothing where each bar must be placed.
+    std::optional<int> OrderedBarsEdge(const CPacketMemory& bars, ENPacketDataType column, int from, int to, int last,
+                                       bool upper, double max, double min, const CObjectIndex* object,
+                                       int bottomFlag) const;
     // Moves a highest or lowest value's label above (or below) the bars under its text, below
     // the titles and the other label taken; false when there is no such room.
     bool KeepMarkLabelOffBars(CRect& label, const CObjectIndex* object, bool above, double max, double min,

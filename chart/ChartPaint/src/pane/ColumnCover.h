@@ -1,0 +1,98 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+// The rows of one pixel column that are painted already, for a renderer that walks a
+// column's bars from the last back: each bar paints only the rows that no later bar paints
+// (a later bar's pixels lie over the earlier's), and the walk ends once every row the column's
+// bars can reach is taken. While the rows taken are one run they are kept as its ends (bars
+// of a price mostly overlap); after a gap, one bit a row over the column's span.
+class ColumnCover {
+public:
+    // A fresh column whose bars reach rows top..bottom (both included; none when top > bottom).
+    void Begin(int top, int bottom)
+    {
+        m_top = top;
+        m_bottom = bottom;
+        m_low = 1;
+        m_high = 0;
+        m_bits = false;
+    }
+    // Whether every row of the span is taken.
+    bool Full() const { return m_bits ? m_left == 0 : m_low <= m_top && m_high >= m_bottom; }
+    // Whether rows low..high are all taken.
+    bool Covers(int low, int high) const
+    {
+        if (!m_bits)
+            return m_low <= low && high <= m_high;
+        for (int r = low; r <= high; ++r)
+            if (!Taken(r))
+                return false;
+        return true;
+    }
+    // Takes rows low..high (within the span) and calls paint(from, to) for each run of rows
+    // among them that was free, top down.
+    template <class Paint>
+    void Take(int low, int high, const Paint& paint)
+    {
+        if (!m_bits) {
+            if (m_low > m_high) {
+                m_low = low;
+                m_high = high;
+                paint(low, high);
+                return;
+            }
+            if (low <= m_high + 1 && high >= m_low - 1) {
+                if (low < m_low)
+                    paint(low, m_low - 1);
+                if (high > m_high)
+                    paint(m_high + 1, high);
+                m_low = std::min(m_low, low);
+                m_high = std::max(m_high, high);
+                return;
+            }
+            ToBits();
+        }
+        int runFrom = -1;
+        for (int r = low; r <= high; ++r) {
+            if (Taken(r)) {
+                if (runFrom >= 0)
+                    paint(runFrom, r - 1);
+                runFrom = -1;
+                continue;
+            }
+            const int bit = r - m_top;
+            m_words[size_t(bit) >> 6] |= std::uint64_t(1) << (bit & 63);
+            --m_left;
+            if (runFrom < 0)
+                runFrom = r;
+        }
+        if (runFrom >= 0)
+            paint(runFrom, high);
+    }
+
+private:
+    bool Taken(int r) const
+    {
+        const int bit = r - m_top;
+        return (m_words[size_t(bit) >> 6] >> (bit & 63)) & 1;
+    }
+    void ToBits()
+    {
+        m_bits = true;
+        m_words.assign(size_t(m_bottom - m_top + 1 + 63) / 64, 0);
+        m_left = m_bottom - m_top + 1 - (m_high - m_low + 1);
+        for (int r = m_low; r <= m_high; ++r) {
+            const int bit = r - m_top;
+            m_words[size_t(bit) >> 6] |= std::uint64_t(1) << (bit & 63);
+        }
+    }
+
+    int m_top = 0, m_bottom = -1;
+    int m_low = 1, m_high = 0; // the run taken while there is one
+    bool m_bits = false;
+    int m_left = 0; // rows of the span not taken, with the bits
+    std::vector<std::uint64_t> m_words;
+};

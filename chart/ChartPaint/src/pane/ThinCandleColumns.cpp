@@ -1,0 +1,160 @@
+// Thin candles drawn a pixel column at a time, from each column's last bar back.
+#include "ThinCandleColumns.h"
+
+#include "ColumnCover.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <climits>
+#include <cmath>
+
+namespace {
+
+struct Bar {
+    double open, high, low, close;
+    bool drawn;
+};
+
+} // namespace
+
+std::optional<std::pair<int, int>> ThinCandleColumns::Draw(LineBatch& lines) const
+{
+    const auto& [opens, highs, lows, closes] = columns;
+    const auto bar = [&](int i) {
+        Bar b{(*opens)(i), bodiesOnly ? 0.0 : (*highs)(i), bodiesOnly ? 0.0 : (*lows)(i), (*closes)(i), false};
+        b.drawn = b.open != DBL_MAX && b.close != DBL_MAX && b.high != DBL_MAX && b.low != DBL_MAX;
+        return b;
+    };
+    const auto top = [&](const Bar& b) { return upperWick ? b.high : std::max(b.open, b.close); };
+    const auto bottom = [&](const Bar& b) { return lowerWick ? b.low : std::min(b.open, b.close); };
+    const LinearRows& y = *rows;
+
+    // The set a bar takes in the walk over every bar: its own open and close against the bar
+    // drawn before it in view (the first bar drawn: against the close before it).
+    const auto setOf = [&](int i, const Bar& b) {
+        int j = i - 1;
+        while (j >= first && !bar(j).drawn)
+            --j;
+        CandleSetChooser chooser(*series, compareType, sameType);
+        if (j >= first) {
+            const Bar before = bar(j);
+            chooser.Passed(before.open, before.close);
+        } else if (i > 0) {
+            chooser.SetReference((*closes)(i - 1));
+        }
+        return chooser.Choose(i, b.open, b.close);
+    };
+    // A bar without a set of its own keeps the last set before it (none before the first).
+    // An answer found for bar `keptTo` (the set of bar `keptFrom`, none when keptFrom is
+    // before the first) stands for every bar between the two; for a bar after keptTo only the
+    // bars after keptTo are searched before it stands again.
+    int keptFrom = 0, keptTo = -1;
+    BarColourSet kept = BarColourSet::None;
+    const auto colourOf = [&](int i, const Bar& b) {
+        if (const BarColourSet own = setOf(i, b); own != BarColourSet::None)
+            return own;
+        if (keptFrom < i && i <= keptTo)
+            return kept;
+        const bool extends = keptFrom < i && keptTo >= first && keptTo < i;
+        for (int j = i - 1; j >= (extends ? keptTo + 1 : first); --j) {
+            const Bar earlier = bar(j);
+            if (!earlier.drawn)
+                continue;
+            if (const BarColourSet set = setOf(j, earlier); set != BarColourSet::None) {
+                keptFrom = j;
+                keptTo = i;
+                kept = set;
+                return kept;
+            }
+        }
+        if (!extends) {
+            keptFrom = first - 1;
+            kept = BarColourSet::None;
+        }
+        keptTo = i;
+        return kept;
+    };
+
+    // A bar's rows as ColumnRuns::AddLine(x, top row, bottom row) takes them.
+    const auto runOf = [](int from, int to) {
+        return std::pair<int, int>(from < to ? from : to + (to < from), from > to ? from : std::max(from, to - 1));
+    };
+    // A one-row bar at x = 0 draws nothing (its place meets the end of the bar before).
+    const auto paints = [](int x, int yTop, int yBottom) { return yTop != yBottom || x != 0; };
+
+    ColumnCover cover;
+    for (int a = first; a <= last;) {
+        const int x = (*lefts)(a - first);
+        int b = a;
+        while (b < last && (*lefts)(b + 1 - first) == x)
+            ++b;
+        // The column's span: from its highest and lowest values, or from every bar's rows when
+        // a NaN (which has no place in the order of values) is among them.
+        double highestTop = -INFINITY, lowestTop = INFINITY, highestBottom = -INFINITY, lowestBottom = INFINITY;
+        bool any = false, nan = false;
+        for (int i = a; i <= b; ++i) {
+            const Bar v = bar(i);
+            if (!v.drawn)
+                continue;
+            any = true;
+            const double t = top(v), u = bottom(v);
+            nan |= t != t || u != u;
+            highestTop = std::max(highestTop, t);
+            lowestTop = std::min(lowestTop, t);
+            highestBottom = std::max(highestBottom, u);
+            lowestBottom = std::min(lowestBottom, u);
+        }
+        if (any) {
+            int spanTop, spanBottom;
+            if (!nan) {
+                // A bar runs from its top's row to the row above its bottom's, or, with its
+                // bottom above its top, from the row below its bottom's to its top's.
+                spanTop = std::min(y(highestTop), y(highestBottom) + 1);
+                spanBottom = std::max(y(lowestTop), y(lowestBottom) - 1);
+            } else {
+                spanTop = INT_MAX;
+                spanBottom = INT_MIN;
+                for (int i = a; i <= b; ++i) {
+                    const Bar v = bar(i);
+                    if (!v.drawn)
+                        continue;
+                    const auto [low, high] = runOf(y(top(v)), y(bottom(v)));
+                    spanTop = std::min(spanTop, low);
+                    spanBottom = std::max(spanBottom, high);
+                }
+            }
+            cover.Begin(spanTop, spanBottom);
+            for (int i = b; i >= a && !cover.Full(); --i) {
+                const Bar v = bar(i);
+                if (!v.drawn)
+                    continue;
+                const int yTop = y(top(v)), yBottom = y(bottom(v));
+                if (!paints(x, yTop, yBottom))
+                    continue;
+                const auto [low, high] = runOf(yTop, yBottom);
+                // Hidden whole by the later bars: its set is not needed.
+                if (cover.Covers(low, high))
+                    continue;
+                const BarColourSet set = colourOf(i, v);
+                const QColor* colour = set == BarColourSet::None ? nullptr : colours[size_t(SetIndex(set))];
+                cover.Take(low, high, [&](int from, int to) {
+                    if (colour)
+                        lines.Line(x, from, x, to + 1, *colour);
+                    else
+                        lines.Line(x, from, x, to + 1);
+                });
+            }
+        }
+        a = b + 1;
+    }
+
+    for (int i = last; i >= first; --i) {
+        const Bar v = bar(i);
+        if (!v.drawn)
+            continue;
+        const int yTop = y(top(v)), yBottom = y(bottom(v));
+        if (paints((*lefts)(i - first), yTop, yBottom))
+            return std::pair<int, int>(yTop, yBottom);
+    }
+    return std::nullopt;
+}
