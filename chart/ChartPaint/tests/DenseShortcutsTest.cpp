@@ -1,7 +1,8 @@
-// The dense chart's shortcuts over pixel columns (thin candles a column at a time, the
-// max/min labels' bar edges from the extremes of the bars under them) draw the pixels of the
-// walk over every bar, on random stores.
+// The dense chart's shortcuts over pixel columns (thin candles and thin volume bars a column
+// at a time, the max/min labels' bar edges from the extremes of the bars under them) draw the
+// pixels of the walk over every bar, on random stores.
 #include "BarPaintFixture.h"
+#include "BlockPaintFixture.h"
 
 #include "FixedMetricsFont.h"
 
@@ -182,5 +183,64 @@ TEST(DenseShortcuts, MaxMinLabelsStandWhereTheWalkOverEveryBarPutsThem)
             const QImage plain = draw(false);
             EXPECT_EQ(draw(true), plain);
         }
+    }
+}
+
+TEST(DenseShortcuts, ThinVolumeBarsByColumnsDrawThePixelsOfEveryBar)
+{
+    const struct {
+        const char* name;
+        unsigned seed;
+        int bars;
+        double max, min; // the volume scale
+        double gaps, zeros, negatives, specials;
+    } cases[] = {
+        {"thirty bars a column", 1, 3000, 200, 0, 0.0, 0.0, 0.0, 0.0},
+        {"under two bars a column, gaps and bars on the base", 2, 150, 200, 0, 0.2, 0.2, 0.0, 0.0},
+        {"bars on the base", 3, 2000, 200, 0, 0.1, 0.6, 0.0, 0.0},
+        {"volumes beyond the scale", 4, 2500, 80, 20, 0.0, 0.1, 0.0, 0.0},
+        {"below zero: bars on both sides of the base", 5, 2000, 200, -100, 0.1, 0.1, 0.4, 0.0},
+        {"NaN and infinite volumes", 6, 2000, 200, 0, 0.1, 0.1, 0.0, 0.03},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::mt19937 random(c.seed);
+        std::uniform_real_distribution<double> unit(0.0, 1.0);
+        const double specials[] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                                   -std::numeric_limits<double>::infinity()};
+        QList<tagPacketCoreData> bars;
+        double volume = 100;
+        for (int i = 0; i < c.bars; ++i) {
+            tagPacketCoreData bar;
+            bar.dDateTime = i + 1.0;
+            bar.dOpen = bar.dHigh = bar.dLow = bar.dClose = 10;
+            volume = std::clamp(volume + (unit(random) - 0.5) * 40, 0.0, 190.0);
+            bar.dVolume = unit(random) < c.gaps       ? DBL_MAX
+                          : unit(random) < c.zeros    ? 0.0
+                          : unit(random) < c.specials ? specials[random() % 3]
+                          : unit(random) < c.negatives ? -volume / 2
+                                                      : volume;
+            bars.append(bar);
+        }
+        const auto draw = [&](bool shortcuts) {
+            BlockOnCanvas f(2);
+            f.Store(bars);
+            CObjectIndex* object = f.Add(1, OBJECT_KIND_VOLUME, 1, QStringLiteral("거래량"));
+            CObjectElement* element = object->AddObjEmptyElement();
+            element->SetOffOutSideColor(0x202020);
+            element->SetOffInSideColor(0x808080);
+            object->SetObjectVolBarType(0);
+            f.Block(1).m_dVolYMax = c.max;
+            f.Block(1).m_dVolYMin = c.min;
+            CDrawBlock::s_columnShortcuts = shortcuts;
+            f.Block(1).DrawVolumeBarChart(object, 0);
+            CDrawBlock::s_columnShortcuts = true;
+            return f.canvas.Done().copy();
+        };
+        const QImage plain = draw(false);
+        QImage blank(plain.size(), plain.format());
+        blank.fill(Qt::white);
+        ASSERT_NE(plain, blank) << "the bars draw something";
+        EXPECT_EQ(draw(true), plain);
     }
 }

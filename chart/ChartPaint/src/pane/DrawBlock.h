@@ -34,6 +34,7 @@
 #include <vector>
 #include <functional>
 
+class ColumnRuns;
 class CANALDraw;
 class CProperty_FILL;
 class CProperty_INDICA;
@@ -824,6 +825,10 @@ public:
         double m_slot = 0.0;
         int m_left = 0;
     };
+    // Volume bars below a pixel in one colour, bars start..end, a pixel column at a time: the
+    // rows of each column's highest and lowest volumes on the linear `rows`, down to `base`.
+    void DrawThinVolumeColumns(int start, int end, const ColumnReader& volumes, const BarLefts& lefts,
+                               const LinearRows& rows, int base, ColumnRuns& runs) const;
     PriceBarSource GetPriceBarSource(const CObjectIndex* pObj) const;
     // The element's colour sets; the Same outline turned from the background (AvoidBackground).
     BarColours GetBarColours(const CObjectElement& element) const;
