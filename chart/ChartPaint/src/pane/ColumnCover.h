@@ -20,6 +20,8 @@ public:
         m_high = 0;
         m_bits = false;
     }
+    // Whether the rows taken are one run (or none).
+    bool OneRun() const { return !m_bits; }
     // Whether every row of the span is taken.
     bool Full() const { return m_bits ? m_left == 0 : m_low <= m_top && m_high >= m_bottom; }
     // Whether rows low..high are all taken.

@@ -124,17 +124,34 @@ std::optional<std::pair<int, int>> ThinCandleColumns::Draw(LineBatch& lines) con
                 }
             }
             cover.Begin(spanTop, spanBottom);
+            // The tops and bottoms of the bars taken so far whose top is not below their
+            // bottom: while the rows taken are one run, a bar of that kind with its top between
+            // their tops and its bottom not below their lowest bottom lies within the run
+            // (rows only fall as values rise), which needs no row of its own.
+            double highestTaken = -INFINITY, lowestTaken = INFINITY, lowestBottomTaken = INFINITY;
+            const auto taken = [&](double t, double u) {
+                if (u <= t) {
+                    highestTaken = std::max(highestTaken, t);
+                    lowestTaken = std::min(lowestTaken, t);
+                    lowestBottomTaken = std::min(lowestBottomTaken, u);
+                }
+            };
             for (int i = b; i >= a && !cover.Full(); --i) {
                 const Bar v = bar(i);
                 if (!v.drawn)
                     continue;
-                const int yTop = y(top(v)), yBottom = y(bottom(v));
+                const double t = top(v), u = bottom(v);
+                if (cover.OneRun() && u <= t && t <= highestTaken && t >= lowestTaken && u >= lowestBottomTaken)
+                    continue;
+                const int yTop = y(t), yBottom = y(u);
                 if (!paints(x, yTop, yBottom))
                     continue;
                 const auto [low, high] = runOf(yTop, yBottom);
                 // Hidden whole by the later bars: its set is not needed.
-                if (cover.Covers(low, high))
+                if (cover.Covers(low, high)) {
+                    taken(t, u);
                     continue;
+                }
                 const BarColourSet set = colourOf(i, v);
                 const QColor* colour = set == BarColourSet::None ? nullptr : colours[size_t(SetIndex(set))];
                 cover.Take(low, high, [&](int from, int to) {
@@ -143,6 +160,7 @@ std::optional<std::pair<int, int>> ThinCandleColumns::Draw(LineBatch& lines) con
                     else
                         lines.Line(x, from, x, to + 1);
                 });
+                taken(t, u);
             }
         }
         a = b + 1;
