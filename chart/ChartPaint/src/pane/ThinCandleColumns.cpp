@@ -20,14 +20,21 @@ struct Bar {
 std::optional<std::pair<int, int>> ThinCandleColumns::Draw(LineBatch& lines) const
 {
     const auto& [opens, highs, lows, closes] = columns;
-    const auto bar = [&](int i) {
-        Bar b{(*opens)(i), bodiesOnly ? 0.0 : (*highs)(i), bodiesOnly ? 0.0 : (*lows)(i), (*closes)(i), false};
+    // The columns read straight where every bar in view lies within them.
+    const bool inside = first >= 0 && opens->data && highs->data && lows->data && closes->data
+                        && last < std::min(std::min(opens->readable, highs->readable), std::min(lows->readable, closes->readable));
+    const double *const o = opens->data, *const h = highs->data, *const l = lows->data, *const c = closes->data;
+    const bool noWicks = bodiesOnly, upper = upperWick, lower = lowerWick;
+    const auto bar = [&, inside, o, h, l, c, noWicks](int i) __attribute__((always_inline)) {
+        Bar b = inside ? Bar{o[i], h[i], l[i], c[i], false} : Bar{(*opens)(i), (*highs)(i), (*lows)(i), (*closes)(i), false};
+        if (noWicks)
+            b.high = b.low = 0.0;
         b.drawn = b.open != DBL_MAX && b.close != DBL_MAX && b.high != DBL_MAX && b.low != DBL_MAX;
         return b;
     };
-    const auto top = [&](const Bar& b) { return upperWick ? b.high : std::max(b.open, b.close); };
-    const auto bottom = [&](const Bar& b) { return lowerWick ? b.low : std::min(b.open, b.close); };
-    const LinearRows& y = *rows;
+    const auto topOf = [upper](const Bar& b) { return upper ? b.high : std::max(b.open, b.close); };
+    const auto bottomOf = [lower](const Bar& b) { return lower ? b.low : std::min(b.open, b.close); };
+    const LinearRows y = *rows;
 
     // The set a bar takes in the walk over every bar: its own open and close against the bar
     // drawn before it in view (the first bar drawn: against the close before it).
@@ -84,84 +91,78 @@ std::optional<std::pair<int, int>> ThinCandleColumns::Draw(LineBatch& lines) con
 
     ColumnCover cover;
     for (int a = first; a <= last;) {
+        // The column's bars a..b: left edges only grow with the bar, so the first bar of the
+        // next column is found by galloping and halving.
         const int x = (*lefts)(a - first);
-        int b = a;
-        while (b < last && (*lefts)(b + 1 - first) == x)
-            ++b;
-        // The column's span: from its highest and lowest values, or from every bar's rows when
-        // a NaN (which has no place in the order of values) is among them.
-        double highestTop = -INFINITY, lowestTop = INFINITY, highestBottom = -INFINITY, lowestBottom = INFINITY;
-        bool any = false, nan = false;
-        for (int i = a; i <= b; ++i) {
-            const Bar v = bar(i);
-            if (!v.drawn)
-                continue;
-            any = true;
-            const double t = top(v), u = bottom(v);
-            nan |= t != t || u != u;
-            highestTop = std::max(highestTop, t);
-            lowestTop = std::min(lowestTop, t);
-            highestBottom = std::max(highestBottom, u);
-            lowestBottom = std::min(lowestBottom, u);
-        }
-        if (any) {
-            int spanTop, spanBottom;
-            if (!nan) {
-                // A bar runs from its top's row to the row above its bottom's, or, with its
-                // bottom above its top, from the row below its bottom's to its top's.
-                spanTop = std::min(y(highestTop), y(highestBottom) + 1);
-                spanBottom = std::max(y(lowestTop), y(lowestBottom) - 1);
-            } else {
-                spanTop = INT_MAX;
-                spanBottom = INT_MIN;
-                for (int i = a; i <= b; ++i) {
-                    const Bar v = bar(i);
-                    if (!v.drawn)
-                        continue;
-                    const auto [low, high] = runOf(y(top(v)), y(bottom(v)));
-                    spanTop = std::min(spanTop, low);
-                    spanBottom = std::max(spanBottom, high);
-                }
+        int inside = a, step = 1, beyond = last + 1;
+        while (inside + step <= last) {
+            if ((*lefts)(inside + step - first) != x) {
+                beyond = inside + step;
+                break;
             }
-            cover.Begin(spanTop, spanBottom);
-            // The tops and bottoms of the bars taken so far whose top is not below their
-            // bottom: while the rows taken are one run, a bar of that kind with its top between
-            // their tops and its bottom not below their lowest bottom lies within the run
-            // (rows only fall as values rise), which needs no row of its own.
-            double highestTaken = -INFINITY, lowestTaken = INFINITY, lowestBottomTaken = INFINITY;
-            const auto taken = [&](double t, double u) {
-                if (u <= t) {
-                    highestTaken = std::max(highestTaken, t);
-                    lowestTaken = std::min(lowestTaken, t);
-                    lowestBottomTaken = std::min(lowestBottomTaken, u);
-                }
-            };
-            for (int i = b; i >= a && !cover.Full(); --i) {
+            inside += step;
+            step *= 2;
+        }
+        while (beyond - inside > 1) {
+            const int mid = inside + (beyond - inside) / 2;
+            ((*lefts)(mid - first) == x ? inside : beyond) = mid;
+        }
+        const int b = inside;
+        // Every row a bar of the column reaches, for a column whose taken rows come apart.
+        const auto span = [&] {
+            int top = INT_MAX, bottom = INT_MIN;
+            for (int i = a; i <= b; ++i) {
                 const Bar v = bar(i);
                 if (!v.drawn)
                     continue;
-                const double t = top(v), u = bottom(v);
-                if (cover.OneRun() && u <= t && t <= highestTaken && t >= lowestTaken && u >= lowestBottomTaken)
-                    continue;
-                const int yTop = y(t), yBottom = y(u);
-                if (!paints(x, yTop, yBottom))
-                    continue;
-                const auto [low, high] = runOf(yTop, yBottom);
-                // Hidden whole by the later bars: its set is not needed.
-                if (cover.Covers(low, high)) {
-                    taken(t, u);
-                    continue;
-                }
-                const BarColourSet set = colourOf(i, v);
-                const QColor* colour = set == BarColourSet::None ? nullptr : colours[size_t(SetIndex(set))];
-                cover.Take(low, high, [&](int from, int to) {
-                    if (colour)
-                        lines.Line(x, from, x, to + 1, *colour);
-                    else
-                        lines.Line(x, from, x, to + 1);
-                });
-                taken(t, u);
+                const auto [low, high] = runOf(y(topOf(v)), y(bottomOf(v)));
+                top = std::min(top, low);
+                bottom = std::max(bottom, high);
             }
+            return std::pair<int, int>(top, bottom);
+        };
+        cover.Begin();
+        // The tops and bottoms of the bars taken so far whose top is not below their bottom:
+        // while the rows taken are one run, a bar of that kind with its top between their tops
+        // and its bottom not below their lowest bottom lies within the run (rows only fall as
+        // values rise, a NaN is never such a bar), which needs no row of its own.
+        double highestTaken = -INFINITY, lowestTaken = INFINITY, lowestBottomTaken = INFINITY;
+        const auto taken = [&](double t, double u) {
+            if (u <= t) {
+                highestTaken = std::max(highestTaken, t);
+                lowestTaken = std::min(lowestTaken, t);
+                lowestBottomTaken = std::min(lowestBottomTaken, u);
+            }
+        };
+        for (int i = b; i >= a; --i) {
+            const Bar v = bar(i);
+            if (!v.drawn)
+                continue;
+            const double t = topOf(v), u = bottomOf(v);
+            if (cover.OneRun() & (u <= t) & (t <= highestTaken) & (t >= lowestTaken) & (u >= lowestBottomTaken))
+                continue;
+            const int yTop = y(t), yBottom = y(u);
+            if (!paints(x, yTop, yBottom))
+                continue;
+            const auto [low, high] = runOf(yTop, yBottom);
+            // Hidden whole by the later bars: its set is not needed.
+            if (cover.Covers(low, high)) {
+                taken(t, u);
+                continue;
+            }
+            if (!cover.Joins(low, high)) {
+                const auto [top, bottom] = span();
+                cover.ToBits(top, bottom);
+            }
+            const BarColourSet set = colourOf(i, v);
+            const QColor* colour = set == BarColourSet::None ? nullptr : colours[size_t(SetIndex(set))];
+            cover.Take(low, high, [&](int from, int to) {
+                if (colour)
+                    lines.Line(x, from, x, to + 1, *colour);
+                else
+                    lines.Line(x, from, x, to + 1);
+            });
+            taken(t, u);
         }
         a = b + 1;
     }
@@ -170,7 +171,7 @@ std::optional<std::pair<int, int>> ThinCandleColumns::Draw(LineBatch& lines) con
         const Bar v = bar(i);
         if (!v.drawn)
             continue;
-        const int yTop = y(top(v)), yBottom = y(bottom(v));
+        const int yTop = y(topOf(v)), yBottom = y(bottomOf(v));
         if (paints((*lefts)(i - first), yTop, yBottom))
             return std::pair<int, int>(yTop, yBottom);
     }
