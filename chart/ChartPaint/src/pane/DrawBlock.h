@@ -817,6 +817,26 @@ public:
                 return m_block.CalcXPos(rel, 0);
             return m_noSlots ? -1 : int(m_slot * rel) + m_left;
         }
+        // The last of rel..lastRel whose left edge is rel's (edges only grow with the bar):
+        // galloping out, then halving.
+        int LastInColumn(int rel, int lastRel) const
+        {
+            const int x = (*this)(rel);
+            int same = rel, step = 1, beyond = lastRel + 1;
+            while (same + step <= lastRel) {
+                if ((*this)(same + step) != x) {
+                    beyond = same + step;
+                    break;
+                }
+                same += step;
+                step *= 2;
+            }
+            while (beyond - same > 1) {
+                const int mid = same + (beyond - same) / 2;
+                ((*this)(mid) == x ? same : beyond) = mid;
+            }
+            return same;
+        }
 
     private:
         const CDrawBlock& m_block;

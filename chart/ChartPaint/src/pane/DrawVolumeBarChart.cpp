@@ -399,9 +399,7 @@ void CDrawBlock::DrawThinVolumeColumns(int start, int end, const ColumnReader& v
 {
     for (int a = start; a <= end;) {
         const int x = lefts(a - start);
-        int b = a;
-        while (b < end && lefts(b + 1 - start) == x)
-            ++b;
+        const int b = lefts.LastInColumn(a - start, end - start) + start;
         double high = -INFINITY, low = INFINITY;
         bool any = false, nan = false;
         for (int i = a; i <= b; ++i) {

@@ -91,23 +91,9 @@ std::optional<std::pair<int, int>> ThinCandleColumns::Draw(LineBatch& lines) con
 
     ColumnCover cover;
     for (int a = first; a <= last;) {
-        // The column's bars a..b: left edges only grow with the bar, so the first bar of the
-        // next column is found by galloping and halving.
+        // The column's bars a..b.
         const int x = (*lefts)(a - first);
-        int inside = a, step = 1, beyond = last + 1;
-        while (inside + step <= last) {
-            if ((*lefts)(inside + step - first) != x) {
-                beyond = inside + step;
-                break;
-            }
-            inside += step;
-            step *= 2;
-        }
-        while (beyond - inside > 1) {
-            const int mid = inside + (beyond - inside) / 2;
-            ((*lefts)(mid - first) == x ? inside : beyond) = mid;
-        }
-        const int b = inside;
+        const int b = lefts->LastInColumn(a - first, last - first) + first;
         // Every row a bar of the column reaches, for a column whose taken rows come apart.
         const auto span = [&] {
             int top = INT_MAX, bottom = INT_MIN;
