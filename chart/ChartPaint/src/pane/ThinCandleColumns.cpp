@@ -7,6 +7,7 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -90,6 +91,7 @@ std::optional<std::pair<int, int>> ThinCandleColumns::Draw(LineBatch& lines) con
     const auto paints = [](int x, int yTop, int yBottom) { return yTop != yBottom || x != 0; };
 
     ColumnCover cover;
+    std::vector<double> tops, bottoms;
     for (int a = first; a <= last;) {
         // The column's bars a..b.
         const int x = (*lefts)(a - first);
@@ -120,11 +122,22 @@ std::optional<std::pair<int, int>> ThinCandleColumns::Draw(LineBatch& lines) con
                 lowestBottomTaken = std::min(lowestBottomTaken, u);
             }
         };
-        for (int i = b; i >= a; --i) {
+        // The column's tops and bottoms read in the order of memory (an empty bar's top NaN),
+        // then walked back.
+        tops.resize(size_t(b - a + 1));
+        bottoms.resize(size_t(b - a + 1));
+        for (int i = a; i <= b; ++i) {
             const Bar v = bar(i);
-            if (!v.drawn)
-                continue;
-            const double t = topOf(v), u = bottomOf(v);
+            tops[size_t(i - a)] = v.drawn ? topOf(v) : NAN;
+            bottoms[size_t(i - a)] = bottomOf(v);
+        }
+        for (int i = b; i >= a; --i) {
+            const double t = tops[size_t(i - a)], u = bottoms[size_t(i - a)];
+            if (t != t) {
+                const Bar v = bar(i);
+                if (!v.drawn)
+                    continue;
+            }
             if (cover.OneRun() & (u <= t) & (t <= highestTaken) & (t >= lowestTaken) & (u >= lowestBottomTaken))
                 continue;
             const int yTop = y(t), yBottom = y(u);
@@ -140,6 +153,7 @@ std::optional<std::pair<int, int>> ThinCandleColumns::Draw(LineBatch& lines) con
                 const auto [top, bottom] = span();
                 cover.ToBits(top, bottom);
             }
+            const Bar v = bar(i);
             const BarColourSet set = colourOf(i, v);
             const QColor* colour = set == BarColourSet::None ? nullptr : colours[size_t(SetIndex(set))];
             cover.Take(low, high, [&](int from, int to) {
