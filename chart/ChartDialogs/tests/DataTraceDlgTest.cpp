@@ -14,10 +14,13 @@
 #include "platform/WinStyles.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 // A named namespace keeps the names used below out of the files compiled with this one.
 namespace data_trace_dlg_test {
@@ -155,6 +158,106 @@ TEST_F(DataTrace, TheWatchIsSizedAtItsEdges)
     // The list keeps filling the client area.
     ASSERT_TRUE(watch.List());
     EXPECT_EQ(watch.List()->geometry(), watch.ClientRect());
+}
+
+// Counts the paints a widget gets.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+// The posted repaints and the views' put-off layouts done.
+void Settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QApplication::sendPostedEvents();
+        QApplication::processEvents();
+    }
+}
+
+// The rows of a list as text, a row a line.
+QString RowsOf(const CColorListCtrl& list)
+{
+    QStringList rows;
+    for (int i = 0; i < list.GetItemCount(); ++i)
+        rows << list.GetItemText(i, 0) + QLatin1Char('|') + list.GetItemText(i, 1);
+    return rows.join(QLatin1Char('\n'));
+}
+
+// A live tick over the newest bar gives the trace and the watch the same rows with new
+// values: the list takes only the changed texts. After every text the list shows the rows
+// and the picture of the same list filled afresh, and a text that changes nothing paints
+// nothing; a selected row is dropped as a fresh fill drops it.
+TEST_F(DataTrace, TheSameRowsWithNewValuesShowWhatAFreshFillShows)
+{
+    const QString base = QStringLiteral("가격차트\n@일시:2018/02/27\n시가:990\n종가:1,000\n거래량:500\n");
+    const struct Step {
+        const char* what;
+        QString text;
+        bool select;
+    } steps[] = {
+        {"first", base, false},
+        {"close and volume move", QStringLiteral("가격차트\n@일시:2018/02/27\n시가:990\n종가:1,005\n거래량:510\n"), false},
+        {"a value grows longer", QStringLiteral("가격차트\n@일시:2018/02/27\n시가:990\n종가:1,005\n거래량:12,345,678\n"), false},
+        {"a name changes", QStringLiteral("가격차트\n@일시:2018/02/28\n시가:990\n저가:1,005\n거래량:12,345,678\n"), false},
+        {"a row selected, then new values", QStringLiteral("가격차트\n@일시:2018/02/28\n시가:995\n저가:1,001\n거래량:7\n"), true},
+        {"a row more", QStringLiteral("가격차트\n@일시:2018/02/28\n시가:995\n저가:1,001\n거래량:7\n대금:70\n"), false},
+        {"back to the first", base, false},
+    };
+    CDataTraceDlg trace(&chart);
+    ASSERT_TRUE(trace.CreateDataTraceDlg(&chart));
+    CDataWatchDlg watch(&chart);
+    ASSERT_TRUE(watch.CreateDataWatchDlg(&chart));
+    trace.show();
+    watch.SetValidStatus(1);
+    watch.ShowDataWindow(1);
+    const struct Window {
+        const char* what;
+        QWidget* dialog;
+        CColorListCtrl* list;
+        std::function<void(const QString&)> take;
+    } windows[] = {
+        {"trace", &trace, trace.List(), [&](const QString& t) { trace.SetMousePosDatas(t); trace.DrawCurrentDataList(); }},
+        {"watch", &watch, watch.List(), [&](const QString& t) { watch.SetMousePosDatas(t); watch.DrawCurrentDataList(); }},
+    };
+    for (const Window& window : windows) {
+        ASSERT_TRUE(window.list);
+        PaintCounter counter(window.list->viewport());
+        for (const Step& step : steps) {
+            SCOPED_TRACE(std::string(window.what) + ": " + step.what);
+            if (step.select) {
+                window.list->setCurrentItem(window.list->topLevelItem(1));
+                ASSERT_FALSE(window.list->selectedItems().isEmpty());
+            }
+            window.take(step.text);
+            QApplication::processEvents();
+            const QString rows = RowsOf(*window.list);
+            const QImage shown = window.list->grab().toImage();
+            // The same list filled afresh with the same text.
+            window.list->DeleteAllItems();
+            window.take(step.text);
+            QApplication::processEvents();
+            EXPECT_EQ(rows, RowsOf(*window.list));
+            EXPECT_TRUE(window.list->selectedItems().isEmpty());
+            EXPECT_TRUE(shown == window.list->grab().toImage()) << "the list's picture";
+            // The same text again paints nothing (once the fresh fill's own repaints are done).
+            Settle();
+            counter.paints = 0;
+            window.take(step.text);
+            Settle();
+            EXPECT_EQ(counter.paints, 0);
+            EXPECT_EQ(RowsOf(*window.list), rows);
+        }
+    }
 }
 
 } // namespace data_trace_dlg_test

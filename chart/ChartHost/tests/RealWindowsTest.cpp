@@ -21,7 +21,9 @@
 #include "BuildPaths.h"
 #include "ExternalTool.h"
 
+#include <QCoreApplication>
 #include <QCursor>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -56,6 +58,20 @@ protected:
         accVolume += 10;
         tagRealRecvData_NUM r = Rec(date, 0, price, 10, accVolume);
         ASSERT_EQ(wnd->ProcessRealData(QStringLiteral("VIC"), &r, 1, 0, QString()), 0);
+    }
+    // The magnifier tool tip shown with the newest bar selected; its mini chart (null when
+    // the tip or the cursor cannot be placed).
+    CToolTipWnd* ShowMagnifier()
+    {
+        pane->SetToolTipEx(3);
+        const CRect r = pane->GetBasicBlockRegion();
+        const QPoint inside = wnd->mapToGlobal(QPoint(r.left + r.Width() / 2, r.top + r.Height() / 2));
+        QCursor::setPos(inside);
+        EXPECT_EQ(QCursor::pos(), inside) << "the cursor stays elsewhere";
+        wnd->WindowProc(WM_CHART_DATATIP_EVENT, 10, 2);
+        CDataToolTipDlg* tip = wnd->GetDataToolTipDlg();
+        EXPECT_TRUE(tip && tip->isVisible());
+        return tip && tip->isVisible() ? dynamic_cast<CToolTipWnd*>(tip->MiniChart()) : nullptr;
     }
     // A point of the chart over its newest bar.
     QPoint OverNewestBar() const
@@ -136,16 +152,8 @@ TEST_F(RealWindows, EveryOpenDataWindowShowsTheNewestBarAfterEachBatch)
 
 TEST_F(RealWindows, TheMagnifierToolTipTakesTheNewestBar)
 {
-    pane->SetToolTipEx(3);
-    const CRect r = pane->GetBasicBlockRegion();
-    const QPoint inside = wnd->mapToGlobal(QPoint(r.left + r.Width() / 2, r.top + r.Height() / 2));
-    QCursor::setPos(inside);
-    ASSERT_EQ(QCursor::pos(), inside) << "the cursor stays elsewhere";
     // The newest bar selected: the tip shows the bars up to it.
-    wnd->WindowProc(WM_CHART_DATATIP_EVENT, 10, 2);
-    CDataToolTipDlg* tip = wnd->GetDataToolTipDlg();
-    ASSERT_TRUE(tip && tip->isVisible());
-    auto* mini = dynamic_cast<CToolTipWnd*>(tip->MiniChart());
+    CToolTipWnd* mini = ShowMagnifier();
     ASSERT_TRUE(mini && mini->GetBasicBlock());
     const CPacketMemory* bars = mini->GetBasicBlock()->GetPacket(ENPacketMemoryType(0));
     ASSERT_TRUE(bars);
@@ -156,6 +164,43 @@ TEST_F(RealWindows, TheMagnifierToolTipTakesTheNewestBar)
     Tick(20240110, 42600);
     EXPECT_EQ(bars->GetLastValue(PDT_CLOSE), 42600);
     EXPECT_EQ(bars->GetPacketSize(), shown + 1);
+}
+
+// The mini chart of the magnifier tool tip follows each batch with one repaint of its window:
+// what the window shows after it is the picture a full draw of its bars gives, and it moves
+// with the newest bar.
+TEST_F(RealWindows, TheMagnifierMiniChartShowsEachBatchAsAFullDrawOfItsBars)
+{
+    CToolTipWnd* mini = ShowMagnifier();
+    ASSERT_TRUE(mini && mini->GetBlockChain() && mini->GetWindow());
+    QWidget* window = mini->GetWindow();
+    ASSERT_TRUE(window->isVisible());
+    ChartWindowSurface& surface = mini->GetBlockChain()->GetWindowSurface();
+    const auto settle = [] {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
+    };
+    const auto shown = [&] {
+        return surface.Image().copy(window->rect()).convertToFormat(QImage::Format_RGB32);
+    };
+    settle();
+    QImage before = shown();
+    const struct Step {
+        int date;
+        double price;
+    } steps[] = {{20240109, 42900}, {20240109, 40100}, {20240110, 43600}, {20240110, 39800}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.price);
+        Tick(step.date, step.price);
+        settle();
+        const QImage now = shown();
+        EXPECT_FALSE(now == before) << "the picture follows the newest bar";
+        EXPECT_TRUE(now == window->grab().toImage().convertToFormat(QImage::Format_RGB32))
+            << "the picture a full draw gives";
+        before = now;
+    }
 }
 
 TEST_F(RealWindows, TheTitleShowsTheNewestPriceAndTheLimitItReached)

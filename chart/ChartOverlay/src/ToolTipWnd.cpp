@@ -235,6 +235,13 @@ void CToolTipWnd::CompleteReceiveData(int chartFrameType)
 
 void CToolTipWnd::RedrawChart()
 {
-    if (m_pChain)
-        m_pChain->DrawBlockChain(ENDataParsingType(0));
+    if (!m_pChain)
+        return;
+    // The window's paint event draws the whole mini chart: asking it for a repaint draws it
+    // once (and not at all while it is hidden), where a draw here would be drawn again there.
+    if (m_pWindow) {
+        m_pWindow->update();
+        return;
+    }
+    m_pChain->DrawBlockChain(ENDataParsingType(0));
 }

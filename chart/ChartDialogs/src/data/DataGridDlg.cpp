@@ -220,7 +220,8 @@ void CDataGridDlg::AddShiftBlockObjValueList(const QString& row)
 void CDataGridDlg::UpdateBlockObjValueList(const QString& row, int index, int refresh)
 {
     const int i = std::max(index, 0);
-    if (i >= m_arrRows.size())
+    // A row as it stands (a tick that left the bar's values as they were) repaints nothing.
+    if (i >= m_arrRows.size() || m_arrRows.at(i) == row)
         return;
     m_arrRows[i] = row;
     if (!m_pDataList || m_pDataList->GetTopRow() > 0)

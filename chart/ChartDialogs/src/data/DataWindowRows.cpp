@@ -5,6 +5,8 @@
 #include "ChartWidgets/ColorListCtrl.h"
 #include "ChartWidgets/ListNotify.h"
 
+#include <QScrollBar>
+
 namespace data_windows {
 
 void SetUpValueList(CColorListCtrl& list)
@@ -19,6 +21,20 @@ void SetUpValueList(CColorListCtrl& list)
 
 void FillValueList(CColorListCtrl& list, const QStringList& names, const QStringList& values)
 {
+    // The same rows again (a live tick over the newest bar) take only the texts that changed,
+    // so the list repaints those cells and a tick that changed nothing paints nothing. A list
+    // with a selection, a current row or a scrolled view is filled afresh, which drops them.
+    if (list.GetItemCount() == names.size() && list.selectedItems().isEmpty() && !list.currentItem()
+        && list.verticalScrollBar()->value() == 0 && list.horizontalScrollBar()->value() == 0) {
+        for (int i = 0; i < names.size(); ++i) {
+            const QString cells[2] = {data_text::CellText(names.at(i)),
+                                      data_text::CellText(i < values.size() ? values.at(i) : QString())};
+            for (int column = 0; column < 2; ++column)
+                if (list.GetItemText(i, column) != cells[column])
+                    list.SetItemText(i, column, cells[column]);
+        }
+        return;
+    }
     list.DeleteAllItems();
     for (int i = 0; i < names.size(); ++i) {
         const QString name = data_text::CellText(names.at(i));
