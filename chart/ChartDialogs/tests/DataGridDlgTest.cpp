@@ -295,4 +295,66 @@ TEST_F(DataGrid, ButtonsAndMenuExportThroughTheSaveDialog)
     EXPECT_TRUE(boxes.last().startsWith(QStringLiteral("데이터저장 완료|데이터 저장이 완료되었습니다")));
 }
 
+// Paints of a window and everything in it.
+class WindowPaints : public QObject {
+public:
+    explicit WindowPaints(QWidget& window) : m_window(window) { qApp->installEventFilter(this); }
+    ~WindowPaints() override { qApp->removeEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            if (auto* widget = qobject_cast<QWidget*>(watched); widget && (widget == &m_window || m_window.isAncestorOf(widget)))
+                ++paints;
+        return false;
+    }
+
+private:
+    QWidget& m_window;
+};
+
+// A live tick hands the grid the newest row again: a row that changed is shown as the cells'
+// text, one as it stands paints nothing and leaves every cell as it was.
+TEST_F(DataGrid, TheNewestRowAsItStandsPaintsNothing)
+{
+    const auto settle = [] {
+        for (int i = 0; i < 3; ++i) {
+            QApplication::sendPostedEvents();
+            QApplication::processEvents();
+        }
+    };
+    const auto cells = [&] {
+        QStringList texts;
+        for (long row = 0; row < grid.DataList()->GetNumberRows(); ++row)
+            for (int col = 0; col < grid.DataList()->GetNumberCols(); ++col)
+                texts << CellText(col, row);
+        return texts.join(QLatin1Char('|'));
+    };
+    const struct Step {
+        const char* row;
+        bool paints;
+    } steps[] = {
+        {"2018/02/28@1,060@1,070@1,040@1,065@10@", true},
+        {"2018/02/28@1,060@1,070@1,040@1,065@10@", false},
+        {"2018/02/28@1,060@1,080@1,040@1,075@12@", true},
+        {"2018/02/28@1,060@1,080@1,040@1,075@12@", false},
+    };
+    settle();
+    WindowPaints counter(grid);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.row);
+        const QString before = cells();
+        counter.paints = 0;
+        grid.UpdateBlockObjValueList(QString::fromUtf8(step.row), 0, 1);
+        settle();
+        EXPECT_EQ(grid.m_arrRows.value(0), QString::fromUtf8(step.row));
+        EXPECT_EQ(CellText(4, 0), QString::fromUtf8(step.row).section(QLatin1Char('@'), 4, 4));
+        EXPECT_EQ(counter.paints > 0, step.paints);
+        if (!step.paints)
+            EXPECT_EQ(cells(), before);
+    }
+}
+
 } // namespace data_grid_dlg_test
