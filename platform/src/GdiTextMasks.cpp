@@ -34,7 +34,7 @@ constexpr qsizetype kBlendPixelsPerFont = 1 << 18;
 // Blended texts over pixels of many values are kept per colour with a table for each pixel
 // their glyphs touch: of a bounded number of bytes.
 constexpr qsizetype kChannelTablesPerFont = 256;
-constexpr qsizetype kChannelBytesPerFont = 1 << 22;
+constexpr qsizetype kChannelBytesPerFont = 1 << 20;
 
 // A row of set pixels, relative to the rectangle's top left corner (both ends included).
 struct Span {
