@@ -73,7 +73,7 @@ void AddSpecialBlockKey(std::vector<double>& key, const CCalcBlock& b)
 // value's mark, the edges its today's range is drawn at and its high-low ratio row at the
 // block's top and bottom (the row moves between them with the close, and its labels grow to
 // the left).
-QRegion SpecialLastBarPart(const CBasicBlock& pane, const CRect& area, int left)
+QRegion SpecialLastBarPart(CBasicBlock& pane, const CRect& area, int left)
 {
     // A moving average's region box over the newest elements is drawn within the part like
     // the rest: its place and range are in the key. The element before the newest where the
@@ -101,14 +101,18 @@ QRegion SpecialLastBarPart(const CBasicBlock& pane, const CRect& area, int left)
         part -= rows;
         part += right->PlanTickMarks(BYTE(block.m_nSlot)).intersected(rows);
     });
-    ForEachSpecialBlock(pane, [&](const CCalcBlock& block) {
+    ForEachSpecialBlock(pane, [&](CCalcBlock& block) {
         const CRect& r = block.m_rcBlock;
-        // The objects' title rows with room to grow (checked after the drawing).
-        for (const CObjectIndex* object : block.m_arrObject)
-            if (const CRect& title = object->GetObjTitleRect(); !title.IsRectEmpty())
-                part += title.ToQRect()
-                            .adjusted(-1, -1, 1 + 2 * std::max(1, int(title.Height())), 1)
-                            .intersected(r.ToQRect().adjusted(0, -1, 0, 1));
+        // Of the title row only the texts that change; without a row to compare with, the
+        // objects' title rows with room to grow (checked after the drawing).
+        if (const std::optional<QRegion> title = block.PlanTitleRow())
+            part += *title;
+        else
+            for (const CObjectIndex* object : block.m_arrObject)
+                if (const CRect& title = object->GetObjTitleRect(); !title.IsRectEmpty())
+                    part += title.ToQRect()
+                                .adjusted(-1, -1, 1 + 2 * std::max(1, int(title.Height())), 1)
+                                .intersected(r.ToQRect().adjusted(0, -1, 0, 1));
         // A left value axis alone shows the last value: all of it.
         if (const CYLayer* left = block.m_pLeftYLayer; left && !left->m_rcLayer.IsRectEmpty()
             && !(block.m_pRightYLayer && !block.m_pRightYLayer->m_rcLayer.IsRectEmpty()))
@@ -378,10 +382,12 @@ bool CBasicBlock::DrawnWithin(const QRegion& part) const
                          || QRegion(drawn.ToQRect().adjusted(-around, -around, around, around)).subtracted(part).isEmpty());
         };
         ForEachSpecialBlock(*this, [&](const CCalcBlock& block) {
-            within = within && (!block.m_pRightYLayer || block.m_pRightYLayer->MarksAsPlanned());
+            within = within && (!block.m_pRightYLayer || block.m_pRightYLayer->MarksAsPlanned())
+                     && block.TitleRowAsPlanned();
             inPart(block.m_rcRatioRowDrawn, 1);
-            for (const CObjectIndex* object : block.m_arrObject)
-                inPart(object->GetObjTitleRect(), 0);
+            if (!block.m_bTitlePlanned)
+                for (const CObjectIndex* object : block.m_arrObject)
+                    inPart(object->GetObjTitleRect(), 0);
         });
         return within;
     }
