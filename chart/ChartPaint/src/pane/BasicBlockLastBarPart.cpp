@@ -71,8 +71,8 @@ void AddSpecialBlockKey(std::vector<double>& key, const CCalcBlock& b)
 // A special chart's part: its newest elements from the one before the newest to the right
 // edge over the pane's whole height, each block's title rows, the value axis with the last
 // value's mark, the edges its today's range is drawn at and its high-low ratio row at the
-// block's top and bottom (the row moves between them with the close, and its labels grow to
-// the left).
+// block's top or bottom (where it was and where the close puts it; its labels grow to the
+// left).
 QRegion SpecialLastBarPart(CBasicBlock& pane, const CRect& area, int left)
 {
     // A moving average's region box over the newest elements is drawn within the part like
@@ -124,10 +124,16 @@ QRegion SpecialLastBarPart(CBasicBlock& pane, const CRect& area, int left)
             part += block.m_rcRangeLabel.ToQRect().adjusted(-2, -2, 2 + 4 * block.m_rcRangeLabel.Height(), 2);
         const CRect& row = block.m_rcRatioRowDrawn;
         if (!row.IsRectEmpty()) {
+            // Where the last drawing put the row and where the close puts it now (on the last
+            // pass's range: a tick that moves it is drawn in full).
             const int h = row.Height();
             const int from = std::max(int(r.left), int(row.left) - 2 * h);
-            part += QRect(QPoint(from, r.top + 1), QPoint(r.right, r.top + 4 + h));
-            part += QRect(QPoint(from, r.bottom - 3 - h), QPoint(r.right, r.bottom + 1));
+            const bool wasAtTop = row.top < (r.top + r.bottom) / 2;
+            const std::optional<bool> atTop = block.HighLowRatioRowAtTopNow();
+            if (wasAtTop || !atTop || *atTop)
+                part += QRect(QPoint(from, r.top + 1), QPoint(r.right, r.top + 4 + h));
+            if (!wasAtTop || !atTop || !*atTop)
+                part += QRect(QPoint(from, r.bottom - 3 - h), QPoint(r.right, r.bottom + 1));
         }
     });
     return part.intersected(area.ToQRect());

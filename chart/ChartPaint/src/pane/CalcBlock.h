@@ -794,6 +794,11 @@ public:
     void DrawVolumeLineChart(CObjectIndex* pObj, int bSelected);
     // The HC, LC and LH labels of the visible range m_dPrcMax..m_dPrcMin and the last close.
     void DrawHighLowRatio(CObjectIndex* pPrice);
+    // The close the ratio row is measured by (none without a series), and whether the row
+    // stands at the block's top for the close as it is now on the last pass's range (none
+    // when the pass measured no range).
+    std::optional<double> HighLowRatioClose() const;
+    std::optional<bool> HighLowRatioRowAtTopNow() const;
     // Where the last drawing pass put the high-low ratio row (empty: none drawn).
     CRect m_rcRatioRowDrawn;
     // The leftmost pixel column the last drawing pass drew the two newest elements in view
