@@ -66,11 +66,13 @@ double CCalculator::Base_Regression(CPacket* source, double* slope, double* inte
     }
     LineSums sums;
     sums.n = std::max(hi - lo + 1, 0);
-    for (int i = lo; i <= hi; ++i) {
-        const double y = At(source, i);
-        if (!IsEmptyValue(y))
-            sums.take(y);
-    }
+    ReadSeries(source, lo, hi + 1, [&](const auto& values) {
+        for (int i = lo; i <= hi; ++i) {
+            const double y = values(i);
+            if (!IsEmptyValue(y))
+                sums.take(y);
+        }
+    });
     sums.solve(slope, intercept);
     return 0.0;
 }
