@@ -267,6 +267,40 @@ TEST(IndicatorHelpers, LeastSquaresLine)
     EXPECT_EQ(intercept, 15);
 }
 
+// The least-squares average of a series is, at every bar, period * slope + intercept of the line
+// Base_Regression fits to the window ending there, to the bit: series without empty values
+// (fitted four windows at a time), with them, from a start index on, shorter than the bars,
+// and periods whose windows leave one to three bars after the last four.
+TEST(IndicatorHelpers, LeastSquaresAverageIsEachWindowsLine)
+{
+    constexpr int kBars = 203;
+    IndicatorBench bench(kBars);
+    std::uint64_t seed = 17;
+    for (int round = 0; round < 8; ++round) {
+        CPacket source = RandomSeries(seed, kBars - (round == 3 ? 9 : 0), round % 3);
+        if (round % 2 == 0) {
+            // No empty value (a few zeros and negatives stay).
+            for (int i = 0; i < source.GetPacketSize(); ++i)
+                if (IsEmptyValue(source.GetPacket()[i]))
+                    source.GetPacket()[i] = 50.0 + i;
+        }
+        for (const int period : {1, 2, 3, 7, 20, 64, 200}) {
+            for (const int start : {0, 4}) {
+                CPacket out;
+                ASSERT_EQ(bench.calc.Basic_LstSqrMA(&source, &out, period, start), 0);
+                const int first = std::max(start, source.GetStartIndex()) + period - 1;
+                ASSERT_EQ(out.GetStartIndex(), first);
+                for (int i = first; i < kBars; ++i) {
+                    double slope = 0.0, intercept = 0.0;
+                    bench.calc.Base_Regression(&source, &slope, &intercept, i - period + 1, i);
+                    ASSERT_TRUE(SameDouble(out.GetValue(i), period * slope + intercept))
+                        << "round " << round << " period " << period << " start " << start << " bar " << i;
+                }
+            }
+        }
+    }
+}
+
 TEST(IndicatorHelpers, RollingHighestAndLowest)
 {
     IndicatorBench bench(10);
