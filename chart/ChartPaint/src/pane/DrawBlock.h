@@ -1271,6 +1271,10 @@ public:
                 return m_block.CalcXCenterPos(rel, 0);
             return m_noSlots ? -1 : CenteredSlots::Centre(rel, m_slot, m_left);
         }
+        // The last bar from rel on, at most `last`, whose centre is x, the centre of rel and
+        // of every bar between: the evenly spaced slots' centres never fall as rel grows, so
+        // a dense view's pixel column is found by halving, other layouts bar by bar.
+        int ColumnEnd(int rel, int x, int last) const;
 
     private:
         const CDrawBlock& m_block;
@@ -1283,6 +1287,7 @@ public:
         bool m_even = false;
         bool m_noSlots = false;
         double m_slot = 0.0;
+        double m_perSlot = 0.0; // slots a pixel
         int m_left = 0;
     };
     // The base an object's values are shown in percent of: its own base ratio value, in a
@@ -1303,6 +1308,9 @@ public:
         double Value(int i) const;
         // The values of bars from..to (both included) into out, read at once.
         void Values(int from, int to, double* out) const;
+        // The same values where the series holds them all one after another: a pointer to
+        // them in the series (null otherwise).
+        const double* ValuesInPlace(int from, int to) const;
     };
     IndicaSource GetIndicaSource(const CObjectIndex& obj, const CObjectElement& elm, bool tradingValue) const;
     // The object's formula parameter i cut to a whole number; 0 when it has no value.
