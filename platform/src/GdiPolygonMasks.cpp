@@ -23,7 +23,12 @@ constexpr int kMostShapes = 512;
 // picture's edges stay clear of it.
 constexpr int kMargin = 3;
 
+// What a kept shape is: a polygon through its points, or the ellipse within the box whose
+// corner is the first point (0, 0) and whose width and height the second gives.
+enum class ShapeKind { Polygon, Ellipse };
+
 struct ShapeKey {
+    ShapeKind kind = ShapeKind::Polygon;
     int count = 0;
     int x[kMostPoints] = {}; // relative to the first point
     int y[kMostPoints] = {};
@@ -36,7 +41,7 @@ struct ShapeKey {
     int format = 0;
     bool operator==(const ShapeKey& o) const
     {
-        return count == o.count && std::equal(x, x + count, o.x) && std::equal(y, y + count, o.y) && pen == o.pen
+        return kind == o.kind && count == o.count && std::equal(x, x + count, o.x) && std::equal(y, y + count, o.y) && pen == o.pen
                && penStyle == o.penStyle && penWidth == o.penWidth && brush == o.brush && brushStyle == o.brushStyle
                && composition == o.composition && format == o.format;
     }
@@ -44,7 +49,7 @@ struct ShapeKey {
 
 size_t qHash(const ShapeKey& key, size_t seed = 0)
 {
-    size_t h = qHashMulti(seed, key.count, key.pen, key.brush, key.penStyle, key.brushStyle, key.format);
+    size_t h = qHashMulti(seed, int(key.kind), key.count, key.pen, key.brush, key.penStyle, key.brushStyle, key.format);
     for (int i = 0; i < key.count; ++i)
         h = qHashMulti(h, key.x[i], key.y[i]);
     return h;
@@ -73,9 +78,10 @@ ShapeTable& Table()
     return table;
 }
 
-// The painter's own pixels of the polygon on a scratch picture that starts as `marker`.
-QImage ScratchPolygon(const QPainter& dc, const QPolygon& polygon, const QSize& size, QImage::Format format,
-                      std::uint32_t marker)
+// The painter's own pixels of the shape, its first point at `origin`, on a scratch picture
+// that starts as `marker`.
+QImage ScratchShape(const QPainter& dc, const ShapeKey& key, QPoint origin, const QSize& size, QImage::Format format,
+                    std::uint32_t marker)
 {
     QImage scratch(size, format);
     scratch.fill(marker);
@@ -83,7 +89,14 @@ QImage ScratchPolygon(const QPainter& dc, const QPolygon& polygon, const QSize& 
     on.setCompositionMode(dc.compositionMode());
     on.setPen(dc.pen());
     on.setBrush(dc.brush());
-    on.drawPolygon(polygon, Qt::OddEvenFill);
+    if (key.kind == ShapeKind::Ellipse) {
+        on.drawEllipse(QRect(origin, QSize(key.x[1], key.y[1])));
+    } else {
+        QPolygon polygon;
+        for (int i = 0; i < key.count; ++i)
+            polygon << origin + QPoint(key.x[i], key.y[i]);
+        on.drawPolygon(polygon, Qt::OddEvenFill);
+    }
     return scratch;
 }
 
@@ -92,15 +105,12 @@ ShapePixels FindShapePixels(const QPainter& dc, const ShapeKey& key, int left, i
     ShapePixels shape;
     // The first point at (ox, oy) of the scratch picture.
     const int ox = kMargin - left, oy = kMargin - top;
-    QPolygon polygon;
-    for (int i = 0; i < key.count; ++i)
-        polygon << QPoint(ox + key.x[i], oy + key.y[i]);
     const QSize size(right - left + 1 + 2 * kMargin, bottom - top + 1 + 2 * kMargin);
     const auto format = QImage::Format(key.format);
     const std::uint32_t markerA = format == QImage::Format_RGB32 ? 0xFF123456u : 0x12345678u;
     const std::uint32_t markerB = format == QImage::Format_RGB32 ? 0xFFEDCBA9u : 0xEDCBA987u;
-    const QImage a = ScratchPolygon(dc, polygon, size, format, markerA);
-    const QImage b = ScratchPolygon(dc, polygon, size, format, markerB);
+    const QImage a = ScratchShape(dc, key, QPoint(ox, oy), size, format, markerA);
+    const QImage b = ScratchShape(dc, key, QPoint(ox, oy), size, format, markerB);
     for (int y = 0; y < size.height(); ++y) {
         const auto* rowA = reinterpret_cast<const std::uint32_t*>(a.constScanLine(y));
         const auto* rowB = reinterpret_cast<const std::uint32_t*>(b.constScanLine(y));
@@ -142,28 +152,10 @@ bool PlainBrush(const QBrush& brush)
     return brush.style() == Qt::NoBrush || (brush.style() == Qt::SolidPattern && brush.color().alpha() == 255);
 }
 
-} // namespace kept_polygons
-
-bool DrawKeptPolygon(QPainter& dc, const POINT* points, int count)
+// Draws the shape of `key` (its points relative to the first, within left..right, top..bottom)
+// with its first point at x0, y0 from the pixels kept for it; false where the painter must draw it.
+bool DrawKeptShape(QPainter& dc, ShapeKey& key, long long x0, long long y0, int left, int top, int right, int bottom)
 {
-    using namespace kept_polygons;
-    if (count < 3 || count > kMostPoints || !PlainPen(dc.pen()) || !PlainBrush(dc.brush()))
-        return false;
-    ShapeKey key;
-    key.count = count;
-    int left = 0, top = 0, right = 0, bottom = 0;
-    for (int i = 0; i < count; ++i) {
-        const long long x = static_cast<long long>(points[i].x) - points[0].x;
-        const long long y = static_cast<long long>(points[i].y) - points[0].y;
-        if (x < -kMostSide || x > kMostSide || y < -kMostSide || y > kMostSide)
-            return false;
-        key.x[i] = int(x);
-        key.y[i] = int(y);
-        left = std::min(left, key.x[i]);
-        right = std::max(right, key.x[i]);
-        top = std::min(top, key.y[i]);
-        bottom = std::max(bottom, key.y[i]);
-    }
     if (right - left > kMostSide || bottom - top > kMostSide)
         return false;
     DirectPixels pixels;
@@ -172,7 +164,6 @@ bool DrawKeptPolygon(QPainter& dc, const POINT* points, int count)
     // Clear of the picture's edges: the painter shortens lines that reach near them.
     const QPaintDevice* device = dc.device();
     const long long dx = static_cast<long long>(dc.transform().dx()), dy = static_cast<long long>(dc.transform().dy());
-    const long long x0 = points[0].x, y0 = points[0].y;
     if (x0 + left + dx < kMargin || y0 + top + dy < kMargin || x0 + right + dx > device->width() - 1 - kMargin
         || y0 + bottom + dy > device->height() - 1 - kMargin)
         return false;
@@ -208,4 +199,48 @@ bool DrawKeptPolygon(QPainter& dc, const POINT* points, int count)
     for (const ShapeRun& run : shape->runs)
         pixels.Fill(x + run.left, y + run.y, x + run.right, y + run.y, run.value);
     return true;
+}
+
+bool PlainTools(const QPainter& dc)
+{
+    return PlainPen(dc.pen()) && PlainBrush(dc.brush());
+}
+
+} // namespace kept_polygons
+
+bool DrawKeptPolygon(QPainter& dc, const POINT* points, int count)
+{
+    using namespace kept_polygons;
+    if (count < 3 || count > kMostPoints || !PlainTools(dc))
+        return false;
+    ShapeKey key;
+    key.count = count;
+    int left = 0, top = 0, right = 0, bottom = 0;
+    for (int i = 0; i < count; ++i) {
+        const long long x = static_cast<long long>(points[i].x) - points[0].x;
+        const long long y = static_cast<long long>(points[i].y) - points[0].y;
+        if (x < -kMostSide || x > kMostSide || y < -kMostSide || y > kMostSide)
+            return false;
+        key.x[i] = int(x);
+        key.y[i] = int(y);
+        left = std::min(left, key.x[i]);
+        right = std::max(right, key.x[i]);
+        top = std::min(top, key.y[i]);
+        bottom = std::max(bottom, key.y[i]);
+    }
+    return DrawKeptShape(dc, key, points[0].x, points[0].y, left, top, right, bottom);
+}
+
+bool DrawKeptEllipse(QPainter& dc, const QRect& box)
+{
+    using namespace kept_polygons;
+    if (box.width() < 1 || box.height() < 1 || box.width() > kMostSide || box.height() > kMostSide || !PlainTools(dc))
+        return false;
+    ShapeKey key;
+    key.kind = ShapeKind::Ellipse;
+    key.count = 2;
+    key.x[1] = box.width();
+    key.y[1] = box.height();
+    // The outline reaches a pixel past the box on its right and bottom.
+    return DrawKeptShape(dc, key, box.x(), box.y(), 0, 0, box.width(), box.height());
 }

@@ -498,6 +498,8 @@ void Ellipse(QPainter* dc, const RECT& rect)
     // whole picture when the clip was set after the clipping was turned off, as a partial
     // redraw sets its part): each rectangle the ellipse reaches clips it alone.
     const QRect shape = ShapeRect(rect);
+    if (DrawKeptEllipse(*dc, shape))
+        return;
     const int reach = int(std::ceil(dc->pen().widthF())) + 1;
     ForEachClipRectOver(dc, shape.adjusted(-reach, -reach, reach, reach), [&] { dc->drawEllipse(shape); });
 }

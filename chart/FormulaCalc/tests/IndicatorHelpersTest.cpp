@@ -2,6 +2,10 @@
 // extremes and means, deviations, the least-squares line, rolling extremes and ranks.
 #include "IndicatorFixture.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
 namespace {
 
 TEST(IndicatorHelpers, PricesOfABar)
@@ -146,6 +150,86 @@ TEST(IndicatorHelpers, DeviationsAndTheirShortRanges)
     EXPECT_EQ(calc.Base_Dispersion(&signs, 0, 3), 0.0);
 }
 
+// Whether two results are the same double (NaN counted as one value).
+bool SameDouble(double a, double b)
+{
+    return a == b || (std::isnan(a) && std::isnan(b));
+}
+
+// A seeded series of `count` values around 100 with zeros, negatives and empty values among
+// them, from `start` on.
+CPacket RandomSeries(std::uint64_t& seed, int count, int start)
+{
+    Values values;
+    for (int i = 0; i < count; ++i) {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        const int pick = static_cast<int>(seed >> 58);
+        const double v = 100.0 + static_cast<double>(seed >> 41) / 4099.0;
+        values.push_back(pick == 0 ? 0.0 : pick == 1 ? -v : pick == 2 ? E : v);
+    }
+    return SeriesOf(values, start);
+}
+
+// The correlation and covariance of two series over a range equal what the separate
+// statistics give: the means of Base_StatVal, the products of the deviations from them and the
+// deviations of Base_StdDev. Ranges inside both series, across their start indexes and ends
+// (the second series is shorter than the bars), reversed and of one bar.
+TEST(IndicatorHelpers, PairStatisticsEqualTheSeparateStatistics)
+{
+    constexpr int kBars = 90;
+    IndicatorBench bench(kBars);
+    CCalculator& calc = bench.calc;
+    std::uint64_t seed = 11;
+    for (int round = 0; round < 40; ++round) {
+        CPacket a = RandomSeries(seed, kBars, round % 3);
+        CPacket b = RandomSeries(seed, kBars - (round % 4 == 0 ? 10 : 0), round % 5);
+        for (const auto& [from, to] : {std::pair{0, 89}, {10, 29}, {3, 7}, {40, 40}, {70, 95}, {85, 60}, {-4, 12},
+                                        {2, 3}, {round, round + 19}}) {
+            const int lo = std::max({std::min(from, to), a.GetStartIndex(), b.GetStartIndex()});
+            const int hi = std::min(to, kBars - 1);
+            double meanA = 0.0, meanB = 0.0;
+            calc.Base_StatVal(&a, nullptr, nullptr, &meanA, nullptr, lo, hi, 0, nullptr, nullptr);
+            calc.Base_StatVal(&b, nullptr, nullptr, &meanB, nullptr, lo, hi, 0, nullptr, nullptr);
+            double products = 0.0;
+            for (int i = lo; i <= hi; ++i)
+                products += (std::as_const(a)[i] - meanA) * (std::as_const(b)[i] - meanB);
+            const double covariance = hi <= lo ? 0.0 : products / (hi - lo);
+            EXPECT_TRUE(SameDouble(calc.Base_Covariance(&a, &b, from, to), covariance))
+                << "round " << round << " bars " << from << ".." << to;
+            for (const int sample : {0, 1, 2}) {
+                const double spread = calc.Base_StdDev(&a, sample, lo, hi) * calc.Base_StdDev(&b, sample, lo, hi);
+                const long long divisor = hi - lo + 1LL - (sample ? 1 : 0);
+                const double correlation = spread == 0.0 || hi <= lo || divisor < 1
+                                               ? 0.0
+                                               : std::clamp(products / static_cast<double>(divisor) / spread, -1.0, 1.0);
+                EXPECT_TRUE(SameDouble(calc.Base_CorCoef(&a, &b, sample, from, to), correlation))
+                    << "round " << round << " sample " << sample << " bars " << from << ".." << to;
+            }
+        }
+    }
+}
+
+// The moving dispersion equals the dispersion of each window on its own, over series with
+// zeros, changes of sign and empty values.
+TEST(IndicatorHelpers, MovingDispersionEqualsEachWindowsDispersion)
+{
+    constexpr int kBars = 120;
+    IndicatorBench bench(kBars);
+    std::uint64_t seed = 5;
+    for (int round = 0; round < 12; ++round) {
+        CPacket source = RandomSeries(seed, kBars - (round % 3 == 0 ? 15 : 0), round % 4);
+        for (const int period : {1, 2, 3, 20, 100}) {
+            CPacket out;
+            ASSERT_EQ(bench.calc.Basic_DispersionMv(&source, &out, period, round % 7), 0);
+            const int first = std::max(round % 7, source.GetStartIndex()) + period - 1;
+            ASSERT_EQ(out.GetStartIndex(), first);
+            for (int i = first; i < kBars; ++i)
+                ASSERT_TRUE(SameDouble(out.GetValue(i), bench.calc.Base_Dispersion(&source, i - period + 1, i)))
+                    << "round " << round << " period " << period << " bar " << i;
+        }
+    }
+}
+
 TEST(IndicatorHelpers, LeastSquaresLine)
 {
     IndicatorBench bench = DailyBench();
@@ -181,6 +265,40 @@ TEST(IndicatorHelpers, LeastSquaresLine)
     calc.Base_Regression(PDT_CLOSE, &slope, &intercept, 3, 3);
     EXPECT_EQ(slope, 0);
     EXPECT_EQ(intercept, 15);
+}
+
+// The least-squares average of a series is, at every bar, period * slope + intercept of the line
+// Base_Regression fits to the window ending there, to the bit: series without empty values
+// (fitted four windows at a time), with them, from a start index on, shorter than the bars,
+// and periods whose windows leave one to three bars after the last four.
+TEST(IndicatorHelpers, LeastSquaresAverageIsEachWindowsLine)
+{
+    constexpr int kBars = 203;
+    IndicatorBench bench(kBars);
+    std::uint64_t seed = 17;
+    for (int round = 0; round < 8; ++round) {
+        CPacket source = RandomSeries(seed, kBars - (round == 3 ? 9 : 0), round % 3);
+        if (round % 2 == 0) {
+            // No empty value (a few zeros and negatives stay).
+            for (int i = 0; i < source.GetPacketSize(); ++i)
+                if (IsEmptyValue(source.GetPacket()[i]))
+                    source.GetPacket()[i] = 50.0 + i;
+        }
+        for (const int period : {1, 2, 3, 7, 20, 64, 200}) {
+            for (const int start : {0, 4}) {
+                CPacket out;
+                ASSERT_EQ(bench.calc.Basic_LstSqrMA(&source, &out, period, start), 0);
+                const int first = std::max(start, source.GetStartIndex()) + period - 1;
+                ASSERT_EQ(out.GetStartIndex(), first);
+                for (int i = first; i < kBars; ++i) {
+                    double slope = 0.0, intercept = 0.0;
+                    bench.calc.Base_Regression(&source, &slope, &intercept, i - period + 1, i);
+                    ASSERT_TRUE(SameDouble(out.GetValue(i), period * slope + intercept))
+                        << "round " << round << " period " << period << " start " << start << " bar " << i;
+                }
+            }
+        }
+    }
 }
 
 TEST(IndicatorHelpers, RollingHighestAndLowest)

@@ -2,6 +2,9 @@
 // stop-and-reverse, the zig-zag, the price channel and the swing index.
 #include "IndicatorFixture.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace {
 
 // A store of bars with the given date-times and (high, low, close), the extra column holding
@@ -125,6 +128,58 @@ TEST(PriceLevels, IchimokuLines)
     CPacket far;
     EXPECT_EQ(calc.Basic_Ichimoku(&far, 9, 26, 1000000000, 52, 26, FT_IchimokuSenkouSpan2, 0), -1);
     EXPECT_EQ(far.GetPacketSize(), 0);
+}
+
+// The conversion and base lines and span 2 are the midpoints of each window's highest high and
+// lowest low (of the bars from the first on where the window starts before it), span 2 shifted
+// forward: bar by bar, to the bit, over random bars (some highs and lows empty), periods from one
+// bar to nearly all of them, and first bars inside the bars and before the window is whole.
+TEST(PriceLevels, IchimokuMidpointsAreEachWindowsExtremes)
+{
+    std::uint64_t seed = 3;
+    const auto next = [&seed] {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        return seed >> 33;
+    };
+    constexpr int kBars = 150;
+    std::vector<std::vector<double>> rows;
+    double close = 1000;
+    for (int i = 0; i < kBars; ++i) {
+        close += static_cast<double>(next() % 41) - 20.0;
+        const double high = next() % 37 == 0 ? E : close + static_cast<double>(next() % 9);
+        rows.push_back({20240101.0 + i, close, high, close - static_cast<double>(next() % 9), close, 100});
+    }
+    IndicatorBench bench(rows);
+    const auto midpoint = [&](int period, long long i) {
+        const long long from = std::max(0LL, i - period + 1);
+        double high = rows[static_cast<std::size_t>(from)][2], low = rows[static_cast<std::size_t>(from)][3];
+        for (long long j = from; j <= i; ++j) {
+            high = std::max(high, rows[static_cast<std::size_t>(j)][2]);
+            low = std::min(low, rows[static_cast<std::size_t>(j)][3]);
+        }
+        return (high + low) / 2.0;
+    };
+    for (const int period : {1, 2, 9, 26, 52, 140}) {
+        for (const int start : {0, 5}) {
+            const struct {
+                ENFormularType line;
+                long long first; // the first bar whose window is written
+                long long shift;
+            } lines[] = {{FT_IchimokuTenkan, start + period - 1LL, 0},
+                         {FT_IchimokuKijun, start + period - 2LL, 0},
+                         {FT_IchimokuSenkouSpan2, start + period - 2LL, 25}};
+            for (const auto& line : lines) {
+                CPacket out;
+                const int conversion = line.line == FT_IchimokuTenkan ? period : 9;
+                const int base = line.line == FT_IchimokuKijun ? period : 26;
+                const int span2 = line.line == FT_IchimokuSenkouSpan2 ? period : 52;
+                ASSERT_EQ(bench.calc.Basic_Ichimoku(&out, conversion, base, 26, span2, 26, line.line, start), 0);
+                for (long long i = std::max(line.first, 0LL); i < kBars; ++i)
+                    ASSERT_EQ(out.GetPacket()[i + line.shift], midpoint(period, i))
+                        << "line " << int(line.line) << " period " << period << " start " << start << " bar " << i;
+            }
+        }
+    }
 }
 
 TEST(PriceLevels, ParabolicStopAndReverse)

@@ -2,6 +2,7 @@
 #include "IndicatorFixture.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -145,6 +146,48 @@ TEST(StatisticalIndicators, EfficiencyAndSineWave)
         EXPECT_TRUE(std::fabs(lead.GetValue(i) - std::sin(phase + M_PI / 4)) < 1e-9
                     || std::fabs(lead.GetValue(i) - std::sin(M_PI - phase + M_PI / 4)) < 1e-9)
             << i;
+    }
+}
+
+// The sine wave's sums written out as they read (a sine and a cosine of each lag's angle,
+// times the close that many bars back): the routine's values equal them bit for bit.
+TEST(StatisticalIndicators, SineWaveEqualsItsSumsWrittenOut)
+{
+    std::uint64_t seed = 7;
+    Values closes;
+    for (int i = 0; i < 300; ++i) {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        closes.push_back(1000.0 + static_cast<double>(seed >> 40) / 997.0);
+    }
+    IndicatorBench bench(BarsOfCloses(closes));
+    constexpr double kDegree = M_PI / 180.0;
+    for (const int period : {1, 2, 5, 14, 33}) {
+        for (const int start : {0, 7}) {
+            for (const ENFormularType line : {FT_MESAsinewave, FT_MESAsinewaveLead}) {
+                CPacket out;
+                ASSERT_EQ(bench.calc.Basic_MESAsinewave(&out, period, line, start), 0);
+                const int first = start + period - 1;
+                ASSERT_EQ(out.GetStartIndex(), first);
+                for (int i = first; i < 300; ++i) {
+                    double real = 0.0;
+                    double imaginary = 0.0;
+                    for (int k = 0; k < period; ++k) {
+                        const double angle = 2.0 * M_PI * static_cast<double>(k) / period;
+                        real += std::sin(angle) * closes[i - k];
+                        imaginary += std::cos(angle) * closes[i - k];
+                    }
+                    double phase = std::fabs(imaginary) > 0.001 ? std::atan(real / imaginary) / kDegree : 0.0;
+                    phase += 90.0;
+                    if (imaginary < 0.0)
+                        phase += 180.0;
+                    if (phase > 270.0)
+                        phase -= 360.0;
+                    const double lead = line == FT_MESAsinewaveLead ? 45.0 : 0.0;
+                    ASSERT_EQ(out.GetValue(i), std::sin((phase + lead) * kDegree))
+                        << "period " << period << " start " << start << " bar " << i;
+                }
+            }
+        }
     }
 }
 

@@ -147,6 +147,7 @@ int CBasicBlock::CalcMovingAverageFamily(CObjectIndex& object, CCalculator& calc
     const MovingAverageSetup setup = GetMovingAverageSetup(object);
     int code = -1;
     int lastSize = m_PacketTotSize;
+    std::vector<double> values;
     for (int i = 0; i < object.GetObjElementCount(); ++i) {
         CObjectElement* element = object.GetObjElement(i);
         if (element->GetLineStyle() == LINE_STYLE_HIDDEN)
@@ -160,12 +161,14 @@ int CBasicBlock::CalcMovingAverageFamily(CObjectIndex& object, CCalculator& calc
         if (average.GetPacketSize() > 0)
             lastSize = average.GetPacketSize();
         object.SetObjValidStart(i, average.GetStartIndex());
+        // The average's values within its window from its first full period on, empty
+        // elsewhere (all of them when the calculation failed).
         const FormulaCopyWindow window(average);
-        std::vector<double> values(size_t(std::max(lastSize, 0)));
-        for (int k = 0; k < lastSize; ++k) {
-            const bool empty = code < 0 || k < period - 1;
-            values[size_t(k)] = empty ? DBL_MAX : window.Masked(average, k);
-        }
+        values.assign(size_t(std::max(lastSize, 0)), DBL_MAX);
+        const int from = std::max({period - 1, window.lower, 0});
+        const int to = std::min({lastSize, window.upper, average.GetPacketSize()});
+        if (code >= 0 && from < to)
+            std::copy(average.GetPacket() + from, average.GetPacket() + to, values.begin() + from);
         object.AddObjLogicValues(i, values.data(), lastSize);
     }
     return 1;

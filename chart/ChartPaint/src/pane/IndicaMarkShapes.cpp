@@ -167,11 +167,16 @@ void WalkIchimokuCloud(const IchimokuCloudWalk& walk)
         walk.select(colour);
     };
     bool firstSegment = true;
+    // A bar's next values are the following bar's own: each value is read once.
+    double nextA = walk.first < walk.end ? walk.span1->GetValue(PDT_CLOSE, walk.first) : DBL_MAX;
+    double nextB = walk.first < walk.end ? walk.span2->GetValue(PDT_CLOSE, walk.first) : DBL_MAX;
     for (int i = walk.first; i < walk.end; ++i) {
-        const double a = walk.span1->GetValue(PDT_CLOSE, i);
-        const double b = walk.span2->GetValue(PDT_CLOSE, i);
+        const double a = nextA;
+        const double b = nextB;
         const double a2 = walk.span1->GetValue(PDT_CLOSE, i + 1);
         const double b2 = walk.span2->GetValue(PDT_CLOSE, i + 1);
+        nextA = a2;
+        nextB = b2;
         if (a == DBL_MAX || b == DBL_MAX || a2 == DBL_MAX || b2 == DBL_MAX)
             continue;
         if ((a > b && firstSegment) || (a >= b && a2 > b2))
@@ -182,12 +187,12 @@ void WalkIchimokuCloud(const IchimokuCloudWalk& walk)
             select(CLOUD_UP);
 
         const int x = walk.x(i - walk.first);
-        const int x2 = walk.x(i + 1 - walk.first);
         const int ya = walk.y(a);
         const int yb = walk.y(b);
-        const int ya2 = walk.y(a2);
-        const int yb2 = walk.y(b2);
         if (walk.filled) {
+            const int x2 = walk.x(i + 1 - walk.first);
+            const int ya2 = walk.y(a2);
+            const int yb2 = walk.y(b2);
             // Bars two pixels wide leave a fall of span 1 under span 2 unsplit.
             const bool crosses = (walk.wholeWidth > 2 && a > b && b2 > a2) || (b > a && a2 > b2);
             POINT crossing{};

@@ -22,6 +22,14 @@ inline double Ratio0(double a, double b)
     return b == 0.0 ? 0.0 : a / b;
 }
 
+// The absolute logarithm of the change from `before` to `now`, what one bar adds to a
+// dispersion: 0 for a change from or to 0 or across the sign, which has no logarithm.
+inline double LogChangeTerm(double now, double before)
+{
+    const double ratio = Ratio0(now, before);
+    return ratio > 0.0 && std::isfinite(ratio) ? std::fabs(std::log(ratio)) : 0.0;
+}
+
 // The smoothing factor 2 / (period + 1) of the exponential averages.
 inline double SmoothingFactor(int period)
 {

@@ -1,6 +1,7 @@
 // The least-squares average: the value at each bar of the line fitted to its window.
 #include "core/CoreRoutineBinder.h"
 #include "indicators/averages/AverageForms.h"
+#include "indicators/helpers/LeastSquaresWindows.h"
 
 using namespace formula::indicators;
 
@@ -22,6 +23,8 @@ template <typename Regress> void ComputeLstSqr(CPacket* out, int bars, int perio
 int CCalculator::Basic_LstSqrMA(CPacket* input, CPacket* output, int period, int start)
 {
     return RunSeriesAverage(*this, input, output, period, start, [&](const SeriesSource& x, int s) {
+        if (LeastSquaresWindowsDirect(*x.series, output, period, s, m_nDataCount))
+            return;
         CPacket* source = const_cast<CPacket*>(x.series);
         ComputeLstSqr(output, m_nDataCount, period, s, [&](int from, int to, double* slope, double* intercept) {
             Base_Regression(source, slope, intercept, from, to);

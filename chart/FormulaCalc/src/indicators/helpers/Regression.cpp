@@ -1,5 +1,7 @@
 // The least-squares line over a range of bars, x counting 1, 2, ... over the values taken.
 #include "indicators/IndicatorKit.h"
+#include "indicators/helpers/LaneVectors.h"
+#include "indicators/helpers/LeastSquaresWindows.h"
 
 #include <algorithm>
 
@@ -66,11 +68,13 @@ double CCalculator::Base_Regression(CPacket* source, double* slope, double* inte
     }
     LineSums sums;
     sums.n = std::max(hi - lo + 1, 0);
-    for (int i = lo; i <= hi; ++i) {
-        const double y = At(source, i);
-        if (!IsEmptyValue(y))
-            sums.take(y);
-    }
+    ReadSeries(source, lo, hi + 1, [&](const auto& values) {
+        for (int i = lo; i <= hi; ++i) {
+            const double y = values(i);
+            if (!IsEmptyValue(y))
+                sums.take(y);
+        }
+    });
     sums.solve(slope, intercept);
     return 0.0;
 }
@@ -89,3 +93,62 @@ double CCalculator::Base_Regression(ENPacketDataType column, double* slope, doub
     sums.solve(slope, intercept);
     return 0.0;
 }
+
+namespace formula::indicators {
+
+bool LeastSquaresWindowsDirect(const CPacket& source, CPacket* out, int period, int s, int bars)
+{
+    // Whole-number sums of x up to 2^20 bars stay far inside the 64-bit range.
+    if (period < 2 || period > (1 << 20) || s < 0 || s < source.GetStartIndex() || bars > source.GetPacketSize())
+        return false;
+    const double* v = source.GetPacket();
+    if (std::any_of(v + s, v + std::max(s, bars), [](double y) { return IsEmptyValue(y); }))
+        return false;
+    // Every value is taken: x runs 1 .. period in each window, and its sums are the same
+    // whole numbers whichever way they are added.
+    LineSums whole;
+    const long long n = period;
+    whole.n = n;
+    whole.x = n;
+    whole.sx = n * (n + 1) / 2;
+    whole.sxx = n * (n + 1) * (2 * n + 1) / 6;
+    const auto write = [&](long long i, double sy, double sxy) {
+        LineSums sums = whole;
+        sums.sy = sy;
+        sums.sxy = sxy;
+        double slope = 0.0;
+        double intercept = 0.0;
+        sums.solve(&slope, &intercept);
+        Put(out, i, period * slope + intercept);
+    };
+    long long i = static_cast<long long>(s) + period - 1;
+    // Four windows side by side, one a lane: each lane adds its window's values in order.
+    for (; i + 3 < bars; i += 4) {
+        const double* window = v + (i - period + 1);
+        Lanes4 sy = {0.0, 0.0, 0.0, 0.0};
+        Lanes4 sxy = {0.0, 0.0, 0.0, 0.0};
+        for (int k = 0; k < period; ++k) {
+            Lanes4 y;
+            LoadLanes(y, window + k);
+            const double x = k + 1;
+            sy += y;
+            sxy += x * y;
+        }
+        for (int lane = 0; lane < 4; ++lane)
+            write(i + lane, sy[lane], sxy[lane]);
+    }
+    for (; i < bars; ++i) {
+        const double* window = v + (i - period + 1);
+        double sy = 0.0;
+        double sxy = 0.0;
+        for (int k = 0; k < period; ++k) {
+            const double x = k + 1;
+            sy += window[k];
+            sxy += x * window[k];
+        }
+        write(i, sy, sxy);
+    }
+    return true;
+}
+
+} // namespace formula::indicators

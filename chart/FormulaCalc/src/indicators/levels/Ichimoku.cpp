@@ -8,14 +8,26 @@ using namespace formula::indicators;
 namespace {
 
 // Writes the midpoint of the `period` bars ending at bar i at position i + shift, for i from
-// `from` to the last bar.
+// `from` to the last bar. The windows that lie wholly within the store's columns take their
+// extremes from its blocks where it can (the same highest and lowest values the carried
+// range finds), the others from the carried range.
 void WriteMidpoints(CCalculator& calc, CPacket* out, long long period, long long from, long long shift)
 {
     CarriedHighLow range(calc, period);
-    for (long long i = std::max<long long>(from, -1); i < calc.m_nDataCount; ++i) {
-        range.moveTo(i);
-        Put(out, i + shift, range.middle());
-    }
+    long long i = std::max<long long>(from, -1);
+    const auto carriedUpTo = [&](long long end) {
+        for (; i < end; ++i) {
+            range.moveTo(i);
+            Put(out, i + shift, range.middle());
+        }
+    };
+    carriedUpTo(std::min<long long>(std::max(i, period - 1), calc.m_nDataCount));
+    if (period <= INT_MAX
+        && VisitPriceWindowsDirect(calc, i, static_cast<int>(period), [&](long long bar, double, double highest, double lowest) {
+               Put(out, bar + shift, (highest + lowest) / 2.0);
+           }))
+        return;
+    carriedUpTo(calc.m_nDataCount);
 }
 
 void SetLine(CPacket* out, long long start, long long end, long long shift = 0)

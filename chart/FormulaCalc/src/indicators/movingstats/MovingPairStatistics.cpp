@@ -3,6 +3,9 @@
 #include "core/CoreRoutineBinder.h"
 #include "indicators/IndicatorKit.h"
 
+#include <cmath>
+#include <vector>
+
 using namespace formula::indicators;
 
 namespace {
@@ -43,8 +46,22 @@ int CCalculator::Basic_DispersionMv(CPacket* input, CPacket* output, int period,
     CPacket source(*input);
     SizeOutput(output, m_nDataCount);
     const long long first = *s + period - 1LL;
-    for (long long i = first; i < m_nDataCount; ++i)
-        Put(output, i, Base_Dispersion(&source, Bar(i - period + 1), Bar(i)));
+    if (*s >= 0 && period >= 2) {
+        // Each bar's term is taken once, and each window adds its terms in Base_Dispersion's
+        // order: the same sums, without a logarithm per bar of every window.
+        std::vector<double> terms(static_cast<std::size_t>(m_nDataCount), 0.0);
+        for (long long i = *s + 1LL; i < m_nDataCount; ++i)
+            terms[static_cast<std::size_t>(i)] = LogChangeTerm(At(&source, i), At(&source, i - 1));
+        for (long long i = first; i < m_nDataCount; ++i) {
+            double sum = 0.0;
+            for (long long k = i - period + 2; k <= i; ++k)
+                sum += terms[static_cast<std::size_t>(k)];
+            Put(output, i, std::sqrt(sum / (period - 1)));
+        }
+    } else {
+        for (long long i = first; i < m_nDataCount; ++i)
+            Put(output, i, Base_Dispersion(&source, Bar(i - period + 1), Bar(i)));
+    }
     output->SetStartIndex(Bar(first));
     return 0;
 }

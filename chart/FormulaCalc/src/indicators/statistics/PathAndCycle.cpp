@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 using namespace formula::indicators;
 
@@ -45,22 +46,33 @@ int CCalculator::Basic_MESAsinewave(CPacket* output, int period, ENFormularType 
     constexpr double kDegree = std::numbers::pi / 180.0;
     const double lead = line == FT_MESAsinewaveLead ? 45.0 : 0.0;
     const long long first = static_cast<long long>(start) + period - 1;
-    for (long long i = std::max(first, 0LL); i < m_nDataCount; ++i) {
-        double real = 0.0;
-        double imaginary = 0.0;
-        for (long long k = 0; k < period; ++k) {
-            const double angle = 2.0 * std::numbers::pi * static_cast<double>(k) / period;
-            real += std::sin(angle) * prices.close(i - k);
-            imaginary += std::cos(angle) * prices.close(i - k);
-        }
-        double phase = std::fabs(imaginary) > 0.001 ? std::atan(real / imaginary) / kDegree : 0.0;
-        phase += 90.0;
-        if (imaginary < 0.0)
-            phase += 180.0;
-        if (phase > 270.0)
-            phase -= 360.0;
-        Put(output, i, std::sin((phase + lead) * kDegree));
+    // The weights depend on the lag alone: each sine and cosine is taken once, not once a bar.
+    const std::size_t lags = static_cast<std::size_t>(std::max(period, 0));
+    std::vector<double> sines(lags), cosines(lags);
+    for (long long k = 0; k < period; ++k) {
+        const double angle = 2.0 * std::numbers::pi * static_cast<double>(k) / period;
+        sines[static_cast<std::size_t>(k)] = std::sin(angle);
+        cosines[static_cast<std::size_t>(k)] = std::cos(angle);
     }
+    const long long from = std::max(first, 0LL);
+    ReadColumn(prices.source(PDT_CLOSE), from - period + 1, m_nDataCount, [&](const auto& close) {
+        for (long long i = from; i < m_nDataCount; ++i) {
+            double real = 0.0;
+            double imaginary = 0.0;
+            for (long long k = 0; k < period; ++k) {
+                const double price = close(i - k);
+                real += sines[static_cast<std::size_t>(k)] * price;
+                imaginary += cosines[static_cast<std::size_t>(k)] * price;
+            }
+            double phase = std::fabs(imaginary) > 0.001 ? std::atan(real / imaginary) / kDegree : 0.0;
+            phase += 90.0;
+            if (imaginary < 0.0)
+                phase += 180.0;
+            if (phase > 270.0)
+                phase -= 360.0;
+            Put(output, i, std::sin((phase + lead) * kDegree));
+        }
+    });
     output->SetStartIndex(Bar(first));
     return 0;
 }
