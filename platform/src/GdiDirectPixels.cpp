@@ -38,6 +38,8 @@ inline void FillRow(std::uint32_t* at, long long n, std::uint32_t value)
     std::fill_n(at, n, value);
 }
 
+} // namespace
+
 // The inputs and the parts of the last Begin that worked them out (per thread: each
 // painting thread draws with its own painters).
 struct DirectClipParts {
@@ -49,7 +51,16 @@ struct DirectClipParts {
     QRect part[64];
     int parts = 0;
     QRect bounds;
+    // The painter a DirectClipHold keeps these parts for (its clip is not read again), and its
+    // picture as the hold's Begin found it.
+    const QPainter* heldBy = nullptr;
+    const QPaintDevice* heldDevice = nullptr;
+    std::uint32_t* bits = nullptr;
+    qsizetype stride = 0;
+    int format = 0;
 };
+
+namespace {
 
 DirectClipParts& LastDirectClipParts()
 {
@@ -66,6 +77,16 @@ bool DirectPixels::Begin(QPainter& dc)
     const QPainter::CompositionMode mode = dc.compositionMode();
     if (mode != QPainter::CompositionMode_SourceOver && mode != QPainter::CompositionMode_Source)
         return false;
+    // Under a hold on this painter, at the translation it had: its picture, engine and clip are
+    // the ones the hold's Begin checked and read.
+    if (const DirectClipParts& held = LastDirectClipParts(); held.valid && held.heldBy == &dc) {
+        const QTransform& transform = dc.transform();
+        if (transform.type() <= QTransform::TxTranslate && transform.dx() == held.dx && transform.dy() == held.dy
+            && dc.device() == held.heldDevice) {
+            TakeHeld(held);
+            return true;
+        }
+    }
     QPaintDevice* device = dc.device();
     if (!device || device->devType() != QInternal::Image)
         return false;
@@ -98,6 +119,7 @@ bool DirectPixels::Begin(QPainter& dc)
     if (!last.valid || last.clipped != clipped || last.dx != m_dx || last.dy != m_dy || last.width != picture.width()
         || last.height != picture.height() || last.clip != clip) {
         last.valid = false;
+        last.heldBy = nullptr;
         if (clip.rectCount() > kMaxParts)
             return false;
         last.clipped = clipped;
@@ -129,15 +151,7 @@ bool DirectPixels::Begin(QPainter& dc)
         last.bounds = m_bounds;
         last.valid = true;
     } else {
-        std::copy_n(last.part, last.parts, m_part);
-        m_parts = last.parts;
-        m_bounds = last.bounds;
-        if (m_parts == 0) {
-            m_left = m_top = 0;
-            m_right = m_bottom = -1;
-        } else {
-            SelectPart(0);
-        }
+        TakeParts(last);
     }
     m_opaqueFormat = format == QImage::Format_RGB32;
     m_format = int(format);
@@ -526,4 +540,56 @@ void DenseLines::Finish()
 {
     if (m_lines)
         m_lines->Finish();
+}
+
+void DirectPixels::HoldFor(const QPainter& dc) const
+{
+    DirectClipParts& last = LastDirectClipParts();
+    last.heldBy = &dc;
+    last.heldDevice = dc.device();
+    last.bits = m_bits;
+    last.stride = m_stride;
+    last.format = m_format;
+}
+
+void DirectPixels::TakeParts(const DirectClipParts& last)
+{
+    std::copy_n(last.part, last.parts, m_part);
+    m_parts = last.parts;
+    m_bounds = last.bounds;
+    if (m_parts == 0) {
+        m_left = m_top = 0;
+        m_right = m_bottom = -1;
+    } else {
+        SelectPart(0);
+    }
+}
+
+void DirectPixels::TakeHeld(const DirectClipParts& held)
+{
+    m_dx = held.dx;
+    m_dy = held.dy;
+    TakeParts(held);
+    m_bits = held.bits;
+    m_stride = held.stride;
+    m_format = held.format;
+    m_opaqueFormat = held.format == QImage::Format_RGB32;
+    m_width = held.width;
+    m_height = held.height;
+}
+
+DirectClipHold::DirectClipHold(QPainter* dc)
+{
+    DirectPixels pixels;
+    if (!dc || !dc->isActive() || !pixels.Begin(*dc))
+        return;
+    pixels.HoldFor(*dc);
+    m_dc = dc;
+}
+
+DirectClipHold::~DirectClipHold()
+{
+    DirectClipParts& last = LastDirectClipParts();
+    if (m_dc && last.heldBy == m_dc)
+        last.heldBy = nullptr;
 }
