@@ -147,6 +147,7 @@ int CBasicBlock::CalcMovingAverageFamily(CObjectIndex& object, CCalculator& calc
     const MovingAverageSetup setup = GetMovingAverageSetup(object);
     int code = -1;
     int lastSize = m_PacketTotSize;
+    std::vector<double> values;
     for (int i = 0; i < object.GetObjElementCount(); ++i) {
         CObjectElement* element = object.GetObjElement(i);
         if (element->GetLineStyle() == LINE_STYLE_HIDDEN)
@@ -161,10 +162,13 @@ int CBasicBlock::CalcMovingAverageFamily(CObjectIndex& object, CCalculator& calc
             lastSize = average.GetPacketSize();
         object.SetObjValidStart(i, average.GetStartIndex());
         const FormulaCopyWindow window(average);
-        std::vector<double> values(size_t(std::max(lastSize, 0)));
+        values.resize(size_t(std::max(lastSize, 0)));
+        // Masked's values read in place: the average's own values where it holds them.
+        const double* held = average.GetPacket();
+        const int heldSize = held ? average.GetPacketSize() : 0;
         for (int k = 0; k < lastSize; ++k) {
-            const bool empty = code < 0 || k < period - 1;
-            values[size_t(k)] = empty ? DBL_MAX : window.Masked(average, k);
+            const bool empty = code < 0 || k < period - 1 || !window.Inside(k);
+            values[size_t(k)] = empty ? DBL_MAX : k >= 0 && k < heldSize ? held[k] : CHART_EMPTY_VALUE;
         }
         object.AddObjLogicValues(i, values.data(), lastSize);
     }
