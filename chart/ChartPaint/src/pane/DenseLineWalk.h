@@ -143,7 +143,8 @@ inline ColumnValues ScanColumn(const double* values, int a, int b)
 // from the lowest row of Q to the highest, but for the last row of Q, where the step to the
 // next column starts and lights it. So the same pixels are lit by three steps within the
 // column (to the lowest row of Q, the highest, the last) and the step on to the next column's
-// first point, from the last. Where the line breaks or ends in a column, or begins there (its
+// first point, from the last (where that step goes one column on by at most a row, it lights
+// the last row alone). Where the line breaks or ends in a column, or begins there (its
 // first step is drawn by another rule), the points are walked one by one, and so where a
 // point lies on row -1, which the rule takes for a break. A row is monotonic in the value, so
 // the column's rows lie between those of its lowest and highest value. Which points Q holds:
@@ -204,9 +205,17 @@ void WalkColumns(Pen& pen, const double* values, int n, const LinearRows& rows, 
                     pen.LineTo(x, high);
                     pen.LineTo(x, last);
                 }
-                previousY = rows(values[b + 1]);
+                const int nextY = rows(values[b + 1]);
                 nextX = centre(b + 1);
-                pen.LineTo(nextX, previousY);
+                if (nextX == x + 1 && std::abs(nextY - last) <= 1) {
+                    // The step on to the next column lights (x, last) alone, as a step of
+                    // a row down does; the pen then goes on from the next point.
+                    pen.LineTo(x, last + 1);
+                    pen.MoveTo(nextX, nextY);
+                } else {
+                    pen.LineTo(nextX, nextY);
+                }
+                previousY = nextY;
                 k = b + 1;
                 continue;
             }
