@@ -131,9 +131,11 @@ QRegion SpecialLastBarPart(const CBasicBlock& pane, const CRect& area, int left)
 
 } // namespace
 
-void CBasicBlock::LastBarPartKey(std::vector<double>& key) const
+void CBasicBlock::LastBarPartKey(std::vector<double>& key, std::vector<int>* blockStarts) const
 {
     key.clear();
+    if (blockStarts)
+        blockStarts->clear();
     // About a hundred numbers a block: taken once, not grown step by step.
     key.reserve(32 + 128 * size_t(m_DrawBlocks.size()));
     key.insert(key.end(), {double(m_StartIndex), double(m_EndIndex), double(m_PacketTotSize), double(m_PacketViewSize),
@@ -158,6 +160,8 @@ void CBasicBlock::LastBarPartKey(std::vector<double>& key) const
     }
     for (const CDrawBlock* block : m_DrawBlocks) {
         const CDrawBlock& b = *block;
+        if (blockStarts)
+            blockStarts->push_back(int(key.size()));
         AddRect(key, b.m_rcBlock);
         AddRect(key, b.m_rcHighLow);
         // The ratio row moves between the block's top and bottom with the close: both places
@@ -297,6 +301,57 @@ QRegion CBasicBlock::LastBarPart()
 int CBasicBlock::LastBarPartLeft() const
 {
     return std::max(int(m_BlockRegion.left), CalcXPos(m_PacketViewSize - 2) - LAST_BAR_PART_MARGIN);
+}
+
+QRegion CBasicBlock::ChangedBlockBands(const std::vector<double>& before, const std::vector<int>& beforeStarts,
+                                       const std::vector<double>& now, const std::vector<int>& nowStarts) const
+{
+    const size_t blocks = size_t(m_DrawBlocks.size());
+    if (m_AnalysisChart || blocks == 0 || beforeStarts.size() != blocks || nowStarts.size() != blocks
+        || beforeStarts[0] != nowStarts[0] || before.size() < size_t(beforeStarts[0]) || now.size() < size_t(nowStarts[0])
+        || !std::equal(before.begin(), before.begin() + beforeStarts[0], now.begin()))
+        return {};
+    // The pane's whole width: the value axes on either side and the blocks between.
+    const int left = std::min(m_BlockRegion.left, m_BasicBlockRegion.left);
+    const int right = std::max(m_BlockRegion.right, m_BasicBlockRegion.right);
+    constexpr int kRectNumbers = 4; // a block's numbers begin with its rectangle
+    QRegion bands;
+    for (size_t i = 0; i < blocks; ++i) {
+        const auto segment = [](const std::vector<double>& key, const std::vector<int>& starts, size_t i) {
+            const size_t from = size_t(starts[i]), to = i + 1 < starts.size() ? size_t(starts[i + 1]) : key.size();
+            return std::pair(key.begin() + std::ptrdiff_t(from), key.begin() + std::ptrdiff_t(std::max(from, to)));
+        };
+        const auto [b0, b1] = segment(before, beforeStarts, i);
+        const auto [n0, n1] = segment(now, nowStarts, i);
+        if (std::equal(b0, b1, n0, n1))
+            continue;
+        if (b1 - b0 < kRectNumbers || n1 - n0 < kRectNumbers || !std::equal(b0, b0 + kRectNumbers, n0))
+            return {};
+        const CRect& r = m_DrawBlocks.at(int(i))->m_rcBlock;
+        if (r.IsRectEmpty())
+            return {};
+        bands += QRect(QPoint(left, r.top - 3), QPoint(right - 1, r.bottom + 2));
+    }
+    return bands;
+}
+
+QRegion CBasicBlock::ForgetLastBarPlans(const QRegion& bands)
+{
+    QRegion titles;
+    for (CDrawBlock* block : m_DrawBlocks) {
+        const CRect& r = block->m_rcBlock;
+        if (r.IsRectEmpty() || !bands.intersects(r.ToQRect().adjusted(-1, -1, 1, 1)))
+            continue;
+        block->m_bRegionBoxesPlanned = false;
+        block->m_bTitlePlanned = false;
+        if (block->m_pRightYLayer)
+            block->m_pRightYLayer->ClearTickPlan();
+        for (const CObjectIndex* object : block->m_arrObject)
+            if (object && !object->GetObjTitleRect().IsRectEmpty())
+                titles += TitlePart(*block, object->GetObjTitleRect());
+    }
+    PlanPartBackdrops(QRegion());
+    return titles;
 }
 
 QRegion CBasicBlock::PlanPartBackdrops(const QRegion& part)
