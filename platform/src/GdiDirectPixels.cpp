@@ -9,6 +9,7 @@
 #include <QRegion>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 
@@ -18,9 +19,15 @@
 
 namespace {
 
-// n / d rounded down (d > 0).
+// n / d rounded down (d > 0). A line within a picture keeps both in 32 bits, where the
+// division is several times quicker than at 64.
 inline long long FloorDiv(long long n, long long d)
 {
+    if (n > INT_MIN && n <= INT_MAX && d <= INT_MAX) {
+        const int n32 = int(n), d32 = int(d);
+        const int q32 = n32 / d32;
+        return (n32 % d32 < 0) ? q32 - 1 : q32;
+    }
     const long long q = n / d;
     return (n % d < 0) ? q - 1 : q;
 }

@@ -71,9 +71,9 @@ void AddSpecialBlockKey(std::vector<double>& key, const CCalcBlock& b)
 // A special chart's part: its newest elements from the one before the newest to the right
 // edge over the pane's whole height, each block's title rows, the value axis with the last
 // value's mark, the edges its today's range is drawn at and its high-low ratio row at the
-// block's top and bottom (the row moves between them with the close, and its labels grow to
-// the left).
-QRegion SpecialLastBarPart(const CBasicBlock& pane, const CRect& area, int left)
+// block's top or bottom (where it was and where the close puts it; its labels grow to the
+// left).
+QRegion SpecialLastBarPart(CBasicBlock& pane, const CRect& area, int left)
 {
     // A moving average's region box over the newest elements is drawn within the part like
     // the rest: its place and range are in the key. The element before the newest where the
@@ -101,14 +101,18 @@ QRegion SpecialLastBarPart(const CBasicBlock& pane, const CRect& area, int left)
         part -= rows;
         part += right->PlanTickMarks(BYTE(block.m_nSlot)).intersected(rows);
     });
-    ForEachSpecialBlock(pane, [&](const CCalcBlock& block) {
+    ForEachSpecialBlock(pane, [&](CCalcBlock& block) {
         const CRect& r = block.m_rcBlock;
-        // The objects' title rows with room to grow (checked after the drawing).
-        for (const CObjectIndex* object : block.m_arrObject)
-            if (const CRect& title = object->GetObjTitleRect(); !title.IsRectEmpty())
-                part += title.ToQRect()
-                            .adjusted(-1, -1, 1 + 2 * std::max(1, int(title.Height())), 1)
-                            .intersected(r.ToQRect().adjusted(0, -1, 0, 1));
+        // Of the title row only the texts that change; without a row to compare with, the
+        // objects' title rows with room to grow (checked after the drawing).
+        if (const std::optional<QRegion> title = block.PlanTitleRow())
+            part += *title;
+        else
+            for (const CObjectIndex* object : block.m_arrObject)
+                if (const CRect& title = object->GetObjTitleRect(); !title.IsRectEmpty())
+                    part += title.ToQRect()
+                                .adjusted(-1, -1, 1 + 2 * std::max(1, int(title.Height())), 1)
+                                .intersected(r.ToQRect().adjusted(0, -1, 0, 1));
         // A left value axis alone shows the last value: all of it.
         if (const CYLayer* left = block.m_pLeftYLayer; left && !left->m_rcLayer.IsRectEmpty()
             && !(block.m_pRightYLayer && !block.m_pRightYLayer->m_rcLayer.IsRectEmpty()))
@@ -120,10 +124,16 @@ QRegion SpecialLastBarPart(const CBasicBlock& pane, const CRect& area, int left)
             part += block.m_rcRangeLabel.ToQRect().adjusted(-2, -2, 2 + 4 * block.m_rcRangeLabel.Height(), 2);
         const CRect& row = block.m_rcRatioRowDrawn;
         if (!row.IsRectEmpty()) {
+            // Where the last drawing put the row and where the close puts it now (on the last
+            // pass's range: a tick that moves it is drawn in full).
             const int h = row.Height();
             const int from = std::max(int(r.left), int(row.left) - 2 * h);
-            part += QRect(QPoint(from, r.top + 1), QPoint(r.right, r.top + 4 + h));
-            part += QRect(QPoint(from, r.bottom - 3 - h), QPoint(r.right, r.bottom + 1));
+            const bool wasAtTop = row.top < (r.top + r.bottom) / 2;
+            const std::optional<bool> atTop = block.HighLowRatioRowAtTopNow();
+            if (wasAtTop || !atTop || *atTop)
+                part += QRect(QPoint(from, r.top + 1), QPoint(r.right, r.top + 4 + h));
+            if (!wasAtTop || !atTop || !*atTop)
+                part += QRect(QPoint(from, r.bottom - 3 - h), QPoint(r.right, r.bottom + 1));
         }
     });
     return part.intersected(area.ToQRect());
@@ -433,10 +443,12 @@ bool CBasicBlock::DrawnWithin(const QRegion& part) const
                          || QRegion(drawn.ToQRect().adjusted(-around, -around, around, around)).subtracted(part).isEmpty());
         };
         ForEachSpecialBlock(*this, [&](const CCalcBlock& block) {
-            within = within && (!block.m_pRightYLayer || block.m_pRightYLayer->MarksAsPlanned());
+            within = within && (!block.m_pRightYLayer || block.m_pRightYLayer->MarksAsPlanned())
+                     && block.TitleRowAsPlanned();
             inPart(block.m_rcRatioRowDrawn, 1);
-            for (const CObjectIndex* object : block.m_arrObject)
-                inPart(object->GetObjTitleRect(), 0);
+            if (!block.m_bTitlePlanned)
+                for (const CObjectIndex* object : block.m_arrObject)
+                    inPart(object->GetObjTitleRect(), 0);
         });
         return within;
     }
