@@ -796,9 +796,10 @@ TEST(PacketMemory, AddValuesEqualsAddingEachValue)
         ENPacketDataType column;
     } stores[] = {{PST_CLOSE, 0, PDT_CLOSE},   {PST_CLOSE, 1, PDT_CLOSE},     {PST_OHLC, 0, PDT_CLOSE},
                   {PST_OHLCV, 37, PDT_CLOSE},  {PST_ALL, 5, PDT_EXTRA},       {PST_OHLC, 3, PDT_VOLUME},
-                  {PST_DATETIME_CLOSE, 2, PDT_DATETIME}, {PST_OHLCV_EXTRA, 1000, PDT_HIGH}};
+                  {PST_DATETIME_CLOSE, 2, PDT_DATETIME}, {PST_OHLCV_EXTRA, 1000, PDT_HIGH},
+                  {PST_CLOSE, 1024, PDT_CLOSE}, {PST_OHLCV, 1500, PDT_CLOSE}};
     for (const auto& s : stores) {
-        for (const int count : {0, 1, 2, 7, 255, 256, 257, 3000}) {
+        for (const int count : {0, 1, 2, 7, 255, 256, 257, 1023, 1024, 1025, 3000, 3071, 10000}) {
             CPacketMemory one = StoreOf(s.structure, s.bars);
             CPacketMemory run = StoreOf(s.structure, s.bars);
             Values values;
@@ -822,6 +823,8 @@ TEST(PacketMemory, AddValuesEqualsAddingEachValue)
                 one.ColumnValues(ENPacketDataType(c), &readableOne);
                 run.ColumnValues(ENPacketDataType(c), &readableRun);
                 EXPECT_EQ(readableRun, readableOne) << what << ", column " << c;
+                EXPECT_EQ(run.ColumnRoom(ENPacketDataType(c)), one.ColumnRoom(ENPacketDataType(c)))
+                    << what << ", column " << c;
                 EXPECT_EQ(Column(run, ENPacketDataType(c)), Column(one, ENPacketDataType(c))) << what << ", column " << c;
             }
         }

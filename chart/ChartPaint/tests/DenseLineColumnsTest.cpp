@@ -126,6 +126,24 @@ QImage LineDrawnOnPixels(const LineCase& c, const std::vector<double>& values)
     return picture;
 }
 
+// The lines a recording device kept, each drawn on its own (under clip, when not empty).
+QImage StepsOneByOne(const IndicaBlock& recorded, const QRegion& clip)
+{
+    QImage expected = BlankLinePicture();
+    QPainter painter(&expected);
+    if (!clip.isEmpty())
+        painter.setClipRegion(clip);
+    for (const PaintRecord& s : recorded.device.records) {
+        if (s.kind != PaintRecord::Line)
+            continue;
+        painter.setPen(s.pen);
+        LineBatch batch(&painter);
+        batch.MoveTo(s.points[0].x(), s.points[0].y());
+        batch.LineTo(s.points[1].x(), s.points[1].y());
+    }
+    return expected;
+}
+
 // The steps the same line gives a recording device (which keeps every line the walk draws),
 // each drawn on its own.
 QImage LineStepsOneByOne(const LineCase& c, const std::vector<double>& values)
@@ -138,19 +156,9 @@ QImage LineStepsOneByOne(const LineCase& c, const std::vector<double>& values)
     line->SetLineWeight(c.weight);
     line->SetLineStyle(int(c.style) - 1);
     recorded.block().DrawIndicaLine(recorded.object, line, 0, 0);
-    QImage expected = BlankLinePicture();
-    QPainter painter(&expected);
-    if (c.clipped)
-        painter.setClipRegion(QRegion(0, 20, 300, 60) + QRegion(150, 60, 440, 45) + QRegion(20, 100, 90, 30));
-    for (const PaintRecord& s : recorded.device.records) {
-        if (s.kind != PaintRecord::Line)
-            continue;
-        painter.setPen(s.pen);
-        LineBatch batch(&painter);
-        batch.MoveTo(s.points[0].x(), s.points[0].y());
-        batch.LineTo(s.points[1].x(), s.points[1].y());
-    }
-    return expected;
+    return StepsOneByOne(recorded,
+                         c.clipped ? QRegion(0, 20, 300, 60) + QRegion(150, 60, 440, 45) + QRegion(20, 100, 90, 30)
+                                   : QRegion());
 }
 
 } // namespace
@@ -223,6 +231,59 @@ TEST(DenseLineColumns, AColumnsLastBarIsTheOneFoundBarByBar)
                 ++expected;
             ASSERT_EQ(centre.ColumnEnd(k, x, last), expected)
                 << bars << " bars of " << pitch << " pixels, bar " << k << " of " << last << ", round " << round;
+        }
+    }
+}
+
+// The lines of one block drawn one after another (a ribbon's averages) share their pixel
+// columns while the layout stays, and find them afresh when it changes: each draws, on the
+// same block, the picture its own steps give on a block of its own. The views change in
+// width, room on the right, bar width and the number of values.
+TEST(DenseLineColumns, LinesDrawnOneAfterAnotherOnOneBlockDrawTheirOwnSteps)
+{
+    struct Layout {
+        double pitch;
+        int right; // the block's right edge
+        int room; // pixels right of the last bar
+    };
+    const auto apply = [](IndicaBlock& fixture, const Layout& view) {
+        fixture.block().m_dBarWidth = view.pitch;
+        fixture.block().m_rcBlock.right = view.right;
+        fixture.pane.SetRightSpacePixelSize(view.room);
+    };
+    std::mt19937 random(2027);
+    const int bars = 4000;
+    IndicaBlock drawn(bars, 0.14);
+    for (int round = 0; round < 24; ++round) {
+        Layout view{0.14, 560, 0};
+        if (round % 3 != 0) {
+            view.pitch = std::uniform_real_distribution<double>(0.12, 0.45)(random);
+            view.right = 200 + int(random() % 390);
+            view.room = int(random() % 2) * int(random() % 50);
+        }
+        apply(drawn, view);
+        const int count = bars - int(random() % 3) * int(random() % 1500);
+        const Series kinds[] = {Series::Creeping, Series::Jumpy, Series::Broken, Series::RowSized};
+        std::vector<double> values = MakeDenseSeries(kinds[round % 4], count, random);
+        for (int line = 0; line < 3; ++line) {
+            for (double& v : values)
+                v = std::clamp(v + (line == 0 ? 0.0 : 1.5), 0.0, 100.0);
+            IndicaBlock recorded(bars, 0.14);
+            apply(recorded, view);
+            CObjectElement* alone = recorded.Element(values);
+            recorded.block().DrawIndicaLine(recorded.object, alone, 0, 0);
+            const QImage expected = StepsOneByOne(recorded, QRegion());
+            ASSERT_NE(expected, BlankLinePicture());
+            QImage picture = BlankLinePicture();
+            {
+                QPainter painter(&picture);
+                drawn.block().m_pDC = &painter;
+                drawn.block().DrawIndicaLine(drawn.object, drawn.Element(values), 0, 0);
+                drawn.block().m_pDC = &drawn.painter;
+            }
+            EXPECT_TRUE(picture == expected) << "round " << round << ", line " << line << ", " << count
+                                             << " values, " << view.pitch << " pixels a bar, right edge "
+                                             << view.right << ", room " << view.room;
         }
     }
 }

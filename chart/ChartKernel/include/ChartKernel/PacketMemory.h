@@ -292,6 +292,8 @@ public:
     double* GetPacket(ENPacketOptionType type);
     // The column's values with the number of bars GetValue reads from them (0 without the
     // column): a reader of many bars reads them directly instead of one call per value.
+    // The values a column's storage holds room for (0 without one). // test seam
+    int ColumnRoom(ENPacketDataType type) const { return hasColumn(type) ? m_pPacket[type].allocated() : 0; }
     const double* ColumnValues(ENPacketDataType type, int* readable) const
     {
         *readable = hasColumn(type) ? std::min(m_nPacketSize, m_pPacket[type].allocated()) : 0;
@@ -330,6 +332,9 @@ private:
     int prepareColumnAppend(int type, int grow);
     // How many bars Add(type, v, 1) can append before it has to grow or create a column.
     int appendsWithoutGrowth() const;
+    // Grows the store at once to what appending count values with Add(type, v, 1) one by one
+    // leaves it (blocks, capacity, every column's room), from a store that holds a bar.
+    void growForAppends(int count);
     void finishColumnAppend(int position, int grow);
     // After a shrink: positions past the size (the old size included) hold no value.
     void clearPastSize(int oldSize);

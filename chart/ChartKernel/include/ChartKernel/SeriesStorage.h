@@ -80,8 +80,21 @@ public:
         }
         if (count <= m_allocated)
             return;
-        const long long doubled = 2LL * m_allocated;
-        const int target = static_cast<int>(std::min<long long>(std::max<long long>(count, doubled), INT_MAX));
+        growTo(Grown(m_allocated, count));
+    }
+
+    // The room reserve(count) leaves storage of `allocated` values (not none) with.
+    static int Grown(int allocated, int count)
+    {
+        if (count <= allocated)
+            return allocated;
+        const long long doubled = 2LL * allocated;
+        return static_cast<int>(std::min<long long>(std::max<long long>(count, doubled), INT_MAX));
+    }
+
+    // Room for exactly target values (more than allocated), keeping every value held.
+    void growTo(int target)
+    {
         Values values = allocate(target);
         if (m_allocated > 0)
             std::memcpy(values.get(), m_values.get(), static_cast<size_t>(m_allocated) * sizeof(double));

@@ -4,6 +4,7 @@
 #include "series/SeriesAlgorithms.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <utility>
 
@@ -65,12 +66,68 @@ int CPacketMemory::appendsWithoutGrowth() const
     return std::max(room, 0);
 }
 
+void CPacketMemory::growForAppends(int count)
+{
+    // Add's growth (inside ReAllocPacket's keeping branch) replayed on the sizes alone: the
+    // blocks' capacity at every boundary and each column's room, doubled as reserve doubles it.
+    if (m_nPacketSize <= 0 || count <= 0 || m_ePacketStructType < PST_CLOSE || m_ePacketStructType > PST_ALL)
+        return;
+    const unsigned structColumns = StructColumns(m_ePacketStructType);
+    std::array<int, PACKET_COLUMN_COUNT> room{};
+    std::array<bool, PACKET_COLUMN_COUNT> exists{};
+    for (int c = 0; c < PACKET_COLUMN_COUNT; ++c) {
+        exists[size_t(c)] = m_pPacket[c].exists();
+        room[size_t(c)] = m_pPacket[c].allocated();
+    }
+    const auto reserveAll = [&](int wanted) {
+        wanted = std::max(wanted, m_nPacketSize);
+        for (int c = 0; c < PACKET_COLUMN_COUNT; ++c) {
+            const size_t i = size_t(c);
+            if (exists[i] ? wanted > room[i] : ((structColumns >> c) & 1u) != 0) {
+                room[i] = exists[i] ? SeriesStorage::Grown(room[i], wanted) : std::max(wanted, 0);
+                exists[i] = true;
+            }
+        }
+    };
+    int blocks = m_nBlockCount, capacity = m_nMaxPacketSize;
+    const long long end = m_nPacketSize + (long long)count;
+    for (long long position = m_nPacketSize; position < end;) {
+        if (position + 1 >= capacity && series::checkBoundary(int(position + 1), int(position), blocks, capacity) == 0)
+            reserveAll(capacity);
+        reserveAll(int(position + 1));
+        // Nothing grows before the next bar that reaches the capacity or a column's room.
+        long long next = capacity - 1LL;
+        for (int c = 0; c < PACKET_COLUMN_COUNT; ++c) {
+            if (exists[size_t(c)])
+                next = std::min<long long>(next, room[size_t(c)]);
+        }
+        position = std::max(position + 1, next);
+    }
+    for (int c = 0; c < PACKET_COLUMN_COUNT; ++c) {
+        SeriesStorage& column = m_pPacket[c];
+        const size_t i = size_t(c);
+        if (!column.exists() && exists[i])
+            column.create(room[i]);
+        else if (column.exists() && room[i] > column.allocated())
+            column.growTo(room[i]);
+    }
+    m_nBlockCount = blocks;
+    m_nMaxPacketSize = capacity;
+}
+
 int CPacketMemory::AddValues(ENPacketDataType type, const double* values, int count)
 {
     if (!StructHasColumn(m_ePacketStructType, type))
         return m_nPacketSize;
+    bool grown = false;
     for (int k = 0; k < count;) {
         const int room = std::min(appendsWithoutGrowth(), count - k);
+        if (room < count - k && !grown && m_nPacketSize > 0) {
+            // Grown once to what the appends one by one leave, not copied at every doubling.
+            growForAppends(count - k);
+            grown = true;
+            continue;
+        }
         if (room <= 0) {
             Add(type, values[k++], 1);
             continue;

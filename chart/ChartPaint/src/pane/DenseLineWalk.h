@@ -143,7 +143,8 @@ inline ColumnValues ScanColumn(const double* values, int a, int b)
 // from the lowest row of Q to the highest, but for the last row of Q, where the step to the
 // next column starts and lights it. So the same pixels are lit by three steps within the
 // column (to the lowest row of Q, the highest, the last) and the step on to the next column's
-// first point, from the last. Where the line breaks or ends in a column, or begins there (its
+// first point, from the last (where that step goes one column on by at most a row, it lights
+// the last row alone). Where the line breaks or ends in a column, or begins there (its
 // first step is drawn by another rule), the points are walked one by one, and so where a
 // point lies on row -1, which the rule takes for a break. A row is monotonic in the value, so
 // the column's rows lie between those of its lowest and highest value. Which points Q holds:
@@ -166,6 +167,8 @@ void WalkColumns(Pen& pen, const double* values, int n, const LinearRows& rows, 
     const double perValue = rows.RowsPerValue();
     const double stillStep = 0.99 / perValue, jumpStep = 3.01 / perValue;
     const LinearRows::Scale scale = rows.Prepared();
+    // rows(v) with the scale prepared once.
+    const auto rowOf = [&](double v) { return rows.empty || v == DBL_MAX ? -1 : scale(v); };
     int previousY = -1; // the row of point k while the line runs through it
     int k = 0;
     int nextX = n > 0 ? centre(0) : 0; // point k's column
@@ -177,14 +180,14 @@ void WalkColumns(Pen& pen, const double* values, int n, const LinearRows& rows, 
             // The column's rows lie between those of its lowest and highest value (a row is
             // monotonic in the value). A point on row -1 is taken for a break, as one without
             // a value is: such a column is walked point by point.
-            const int r1 = c.unusual ? -1 : rows(c.low), r2 = c.unusual ? -1 : rows(c.high);
+            const int r1 = c.unusual ? -1 : rowOf(c.low), r2 = c.unusual ? -1 : rowOf(c.high);
             if (!c.unusual && (std::min(r1, r2) > -1 || std::max(r1, r2) < -1)) {
                 int low = previousY, high = previousY, last = previousY;
                 const bool inside = !sparse && rows.WellInside(c.low) && rows.WellInside(c.high);
                 if (sparse || (inside && c.smallestMove >= jumpStep)) {
                     low = std::min(r1, r2);
                     high = std::max(r1, r2);
-                    last = rows(values[b]);
+                    last = rowOf(values[b]);
                 } else if (inside && c.largestStep <= stillStep) {
                     // Q is point a alone.
                 } else {
@@ -204,9 +207,17 @@ void WalkColumns(Pen& pen, const double* values, int n, const LinearRows& rows, 
                     pen.LineTo(x, high);
                     pen.LineTo(x, last);
                 }
-                previousY = rows(values[b + 1]);
+                const int nextY = rowOf(values[b + 1]);
                 nextX = centre(b + 1);
-                pen.LineTo(nextX, previousY);
+                if (nextX == x + 1 && std::abs(nextY - last) <= 1) {
+                    // The step on to the next column lights (x, last) alone, as a step of
+                    // a row down does; the pen then goes on from the next point.
+                    pen.LineTo(x, last + 1);
+                    pen.MoveTo(nextX, nextY);
+                } else {
+                    pen.LineTo(nextX, nextY);
+                }
+                previousY = nextY;
                 k = b + 1;
                 continue;
             }
@@ -221,14 +232,14 @@ void WalkColumns(Pen& pen, const double* values, int n, const LinearRows& rows, 
             }
             const int x2 = k < b ? x : centre(k + 1);
             if (previousY == -1) {
-                const int y1 = rows(v1);
+                const int y1 = rowOf(v1);
                 pen.MoveTo(x, y1);
-                previousY = rows(v2);
+                previousY = rowOf(v2);
                 if (x != x2 || y1 != previousY)
                     pen.LineTo(x2, previousY);
                 continue;
             }
-            const int newY = v2 == v1 ? previousY : rows(v2);
+            const int newY = v2 == v1 ? previousY : rowOf(v2);
             LineOn(pen, sparse, x, x2, previousY, newY);
             previousY = newY;
         }

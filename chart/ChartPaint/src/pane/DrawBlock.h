@@ -1300,6 +1300,13 @@ public:
         // of every bar between: the evenly spaced slots' centres never fall as rel grows, so
         // a dense view's pixel column is found by halving, other layouts bar by bar.
         int ColumnEnd(int rel, int x, int last) const;
+        // Whether every centre follows from the members alone (not from the block's own
+        // placing of each bar), so that equal layouts give equal centres.
+        bool SelfContained() const { return m_w == DBL_MAX || m_fixed || m_even; }
+        auto Layout() const
+        {
+            return std::tuple(m_x0, m_w, m_fixed, m_lastRel, m_even, m_noSlots, m_slot, m_perSlot, m_left);
+        }
 
     private:
         const CDrawBlock& m_block;
@@ -1315,6 +1322,16 @@ public:
         double m_perSlot = 0.0; // slots a pixel
         int m_left = 0;
     };
+    // The pixel columns of a column-by-column line walk over points 0..last from point 0 on:
+    // each column's last point, in order (ColumnEnd's answers). They follow from the layout
+    // alone, not from the values, so the lines of one draw (a ribbon has 28) share them.
+    struct LineColumns {
+        std::tuple<int, double, bool, int, bool, bool, double, double, int> layout;
+        int last = -1;
+        std::vector<int> ends;
+    };
+    const std::vector<int>* LineColumnEnds(const IndicaCentres& centre, int last) const;
+    mutable std::optional<LineColumns> m_LineColumns;
     // The base an object's values are shown in percent of: its own base ratio value, in a
     // block with a price object the compare base for price-scale objects without one;
     // DBL_MAX when it has none.
