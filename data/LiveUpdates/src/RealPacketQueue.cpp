@@ -1,17 +1,23 @@
 #include "RealPacketQueue.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
+#include <new>
 
 namespace {
 
 // Each push is stored as its length followed by its bytes.
 using PushLength = std::uint32_t;
+
+std::size_t PageBytes()
+{
+    static const std::size_t bytes = std::size_t(sysconf(_SC_PAGESIZE));
+    return bytes;
+}
 
 } // namespace
 
@@ -20,21 +26,34 @@ CRealPacketQueue::CRealPacketQueue() = default;
 CRealPacketQueue::~CRealPacketQueue()
 {
     for (Block* block : m_filled)
-        delete block;
+        FreeBlock(block);
     for (Block* block : m_taken)
-        delete block;
+        FreeBlock(block);
     for (Block* block : m_spare)
-        delete block;
+        FreeBlock(block);
 }
 
 CRealPacketQueue::Block* CRealPacketQueue::NewBlock(std::size_t bytes)
 {
-    auto* block = new Block;
-    block->bytes = std::make_unique_for_overwrite<char[]>(bytes);
-    block->capacity = bytes;
+    // Pages of its own, so that freeing the block gives them back to the system whatever
+    // the heap around them holds.
+    const std::size_t page = PageBytes();
+    const std::size_t mapped = std::max(kBlockBytes, (sizeof(Block) + bytes + page - 1) / page * page);
+    void* pages = ::mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (pages == MAP_FAILED)
+        throw std::bad_alloc();
+    auto* block = new (pages) Block;
+    block->mapped = mapped;
+    block->capacity = mapped - sizeof(Block);
     ++m_heldBlocks;
-    m_mostBlocks = std::max(m_mostBlocks, m_heldBlocks);
     return block;
+}
+
+void CRealPacketQueue::FreeBlock(Block* block)
+{
+    const std::size_t mapped = block->mapped;
+    block->~Block();
+    ::munmap(block, mapped);
 }
 
 bool CRealPacketQueue::Push(const char* data, int length)
@@ -44,15 +63,15 @@ bool CRealPacketQueue::Push(const char* data, int length)
     std::lock_guard lock(m_mutex);
     Block* block = m_filled.empty() ? nullptr : m_filled.back();
     if (!block || block->capacity - block->used < need) {
-        if (need <= kBlockBytes && !m_spare.empty()) {
+        if (need <= kBlockBytes - sizeof(Block) && !m_spare.empty()) {
             block = m_spare.back();
             m_spare.pop_back();
         } else {
-            block = NewBlock(std::max(need, kBlockBytes));
+            block = NewBlock(need);
         }
         m_filled.push_back(block);
     }
-    char* at = block->bytes.get() + block->used;
+    char* at = block->Bytes() + block->used;
     std::memcpy(at, &size, sizeof size);
     if (size)
         std::memcpy(at + sizeof size, data, size);
@@ -65,14 +84,16 @@ bool CRealPacketQueue::Push(const char* data, int length)
 
 void CRealPacketQueue::Recycle(Block* block)
 {
-    std::lock_guard lock(m_mutex);
-    if (block->capacity == kBlockBytes && int(m_spare.size()) < kKeptBlocks) {
-        block->used = 0;
-        m_spare.push_back(block);
-        return;
+    {
+        std::lock_guard lock(m_mutex);
+        if (block->mapped == kBlockBytes && int(m_spare.size()) < kKeptBlocks) {
+            block->used = 0;
+            m_spare.push_back(block);
+            return;
+        }
+        --m_heldBlocks;
     }
-    --m_heldBlocks;
-    delete block;
+    FreeBlock(block);
 }
 
 bool CRealPacketQueue::Take(QByteArray* packet)
@@ -81,7 +102,7 @@ bool CRealPacketQueue::Take(QByteArray* packet)
         if (!m_taken.empty()) {
             Block* block = m_taken.front();
             if (m_takeAt < block->used) {
-                const char* at = block->bytes.get() + m_takeAt;
+                const char* at = block->Bytes() + m_takeAt;
                 PushLength size = 0;
                 std::memcpy(&size, at, sizeof size);
                 m_takeAt += sizeof size + size;
@@ -97,42 +118,17 @@ bool CRealPacketQueue::Take(QByteArray* packet)
             Recycle(block);
             continue;
         }
-        bool returnMemory = false;
-        {
-            std::lock_guard lock(m_mutex);
-            if (!m_filled.empty()) {
-                m_taken.swap(m_filled);
-                continue;
-            }
+        std::lock_guard lock(m_mutex);
+        if (m_filled.empty()) {
             m_noticePending = false;
-            returnMemory = m_mostBlocks > kReturnAfterBlocks;
-            m_mostBlocks = m_heldBlocks;
-            if (returnMemory)
-                ++m_memoryReturns;
+            return false;
         }
-        if (returnMemory)
-            ReturnMemoryAfterBacklog();
-        return false;
+        m_taken.swap(m_filled);
     }
-}
-
-void CRealPacketQueue::ReturnMemoryAfterBacklog()
-{
-#if defined(__GLIBC__)
-    // The freed blocks lie in the bringing thread's arena, which keeps them (the resident
-    // size stays up after the backlog) until asked to give its free pages back.
-    malloc_trim(0);
-#endif
 }
 
 int CRealPacketQueue::HeldBlocks() const
 {
     std::lock_guard lock(m_mutex);
     return m_heldBlocks;
-}
-
-int CRealPacketQueue::MemoryReturns() const
-{
-    std::lock_guard lock(m_mutex);
-    return m_memoryReturns;
 }

@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <deque>
-#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -16,20 +15,19 @@
 // there without it, so that a burst costs the bringing thread one wait for the lock, not
 // one a push.
 //
-// The pushes are copied, one after another, into blocks of a fixed size that the queue
-// keeps and reuses, not into a heap block each: a busy market brings thousands a second,
+// The pushes are copied, one after another, into blocks of pages that the queue maps for
+// itself and reuses, not into a heap block each: a busy market brings thousands a second,
 // and after a backlog (the taking thread held back for seconds) the allocator would keep
-// most of what a drained queue of small blocks freed. A drained queue keeps a few blocks
-// for the next burst and frees the rest; after a backlog larger than kReturnAfterBlocks it
-// also asks the allocator to give its free memory back to the system.
+// most of what a drained queue of small heap blocks freed, and the resident size would stay
+// up for good. A drained queue keeps a few blocks for the next burst and unmaps the rest, so
+// what a backlog took goes back to the system as it drains.
 class CRealPacketQueue {
 public:
-    // The size of a block; a push larger than a block gets a block of its own.
+    // The size of a block (its bookkeeping included); a push larger than a block gets a block
+    // of its own.
     static constexpr std::size_t kBlockBytes = 64 * 1024;
     // The blocks a drained queue keeps for the next pushes (a frame's pushes at a busy rate).
     static constexpr int kKeptBlocks = 16;
-    // A backlog of more blocks than this gives the free memory back once it has drained.
-    static constexpr int kReturnAfterBlocks = 64;
 
     CRealPacketQueue();
     ~CRealPacketQueue();
@@ -46,18 +44,18 @@ public:
 
     // The blocks the queue holds: waiting pushes, being taken, or kept for reuse.
     int HeldBlocks() const; // test seam
-    // How often a drained backlog gave the free memory back.
-    int MemoryReturns() const; // test seam
 
 private:
+    // A block's bookkeeping, at the start of its pages; the pushes follow it.
     struct Block {
-        std::unique_ptr<char[]> bytes;
+        std::size_t mapped = 0;
         std::size_t capacity = 0;
         std::size_t used = 0;
+        char* Bytes() { return reinterpret_cast<char*>(this + 1); }
     };
     Block* NewBlock(std::size_t bytes);
+    static void FreeBlock(Block* block);
     void Recycle(Block* block);
-    void ReturnMemoryAfterBacklog();
 
     mutable std::mutex m_mutex;
     // The bringing side: blocks of waiting pushes, the last one being written.
@@ -65,9 +63,6 @@ private:
     // Emptied blocks of the standard size, for the next pushes.
     std::vector<Block*> m_spare;
     int m_heldBlocks = 0;
-    // The most blocks held since the queue last drained.
-    int m_mostBlocks = 0;
-    int m_memoryReturns = 0;
     bool m_noticePending = false;
     // The taking thread's side: blocks moved out of m_filled, older than any still there,
     // and where the next push to take starts in the first of them.

@@ -199,13 +199,12 @@ struct Backlog {
     const char* name;
     int pushes;
     int size;
-    bool givesBack;
 };
 
 class PacketQueueBacklogs : public ::testing::TestWithParam<Backlog> {};
 
-// A backlog's blocks are freed once it drained, but a few kept for the next pushes; a backlog
-// of more blocks than the bound also gives the free memory back, a smaller one does not.
+// A backlog's blocks are unmapped as it drains, but a few kept for the next pushes; a second
+// backlog reuses them.
 TEST_P(PacketQueueBacklogs, ADrainedBacklogKeepsFewBlocks)
 {
     const Backlog& backlog = GetParam();
@@ -215,22 +214,19 @@ TEST_P(PacketQueueBacklogs, ADrainedBacklogKeepsFewBlocks)
         for (int i = 0; i < backlog.pushes; ++i)
             queue.Push(bytes.constData(), int(bytes.size()));
         EXPECT_GT(queue.HeldBlocks(), CRealPacketQueue::kKeptBlocks) << backlog.name;
-        EXPECT_EQ(queue.HeldBlocks() > CRealPacketQueue::kReturnAfterBlocks, backlog.givesBack) << backlog.name;
         QByteArray packet;
         int taken = 0;
         while (queue.Take(&packet))
             taken += packet == bytes;
         EXPECT_EQ(taken, backlog.pushes) << backlog.name;
         EXPECT_LE(queue.HeldBlocks(), CRealPacketQueue::kKeptBlocks) << backlog.name << ", round " << round;
-        EXPECT_EQ(queue.MemoryReturns(), backlog.givesBack ? round + 1 : 0) << backlog.name << ", round " << round;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sizes, PacketQueueBacklogs,
-    ::testing::Values(Backlog{"records", 40000, 700, true}, Backlog{"large pushes", 100, 3 * kBlock, true},
-                      Backlog{"a few blocks", 2000, 700, false}, Backlog{"empty pushes", 1500000, 0, true}),
-    CaseName<Backlog>);
+INSTANTIATE_TEST_SUITE_P(Sizes, PacketQueueBacklogs,
+                         ::testing::Values(Backlog{"records", 40000, 700}, Backlog{"large pushes", 100, 3 * kBlock},
+                                           Backlog{"a few blocks", 2000, 700}, Backlog{"empty pushes", 400000, 0}),
+                         CaseName<Backlog>);
 
 TEST(PacketQueue, ASteadyFlowHoldsABlockOrTwo)
 {
@@ -246,7 +242,6 @@ TEST(PacketQueue, ASteadyFlowHoldsABlockOrTwo)
         ASSERT_FALSE(queue.Take(&packet));
     }
     EXPECT_LE(most, 2);
-    EXPECT_EQ(queue.MemoryReturns(), 0);
 }
 
 } // namespace
