@@ -5,7 +5,8 @@
 // of each chart of elements over 10,000 bars (the series built again, its indicators and the
 // drawing that follows) beside that chart's full redraw; the series a tick leaves is a full
 // build's; with the sample's price moving averages over the elements as well (their region
-// box over the newest elements on, as the sample defines them).
+// box over the newest elements on, as the sample defines them), every element in view or,
+// with fixed-width columns (the chart property's bar sizing), the newest three quarters.
 #include "BenchOptions.h"
 #include "ChartFixture.h"
 #include "InTurn.h"
@@ -42,24 +43,28 @@ struct SpecialChart {
     int averages = 0;
 };
 
-// One chart per kind, number of bars and indicators, made on first use: `bars` bars of the
-// fixture's walk turned into the kind, its newest elements in view; with `averages`, the
-// sample's price moving averages added over the elements as the indicator menu adds them.
-std::map<std::tuple<int, int, bool>, SpecialChart>& SpecialCharts()
+// One chart per kind, number of bars, indicators and column layout, made on first use: `bars`
+// bars of the fixture's walk turned into the kind, its newest elements in view; with
+// `averages`, the sample's price moving averages added over the elements as the indicator
+// menu adds them; with `fixedColumns`, columns of the pane's fixed width over the newest three
+// quarters of the elements (at most 1,000).
+std::map<std::tuple<int, int, bool, bool>, SpecialChart>& SpecialCharts()
 {
-    static std::map<std::tuple<int, int, bool>, SpecialChart> charts;
+    static std::map<std::tuple<int, int, bool, bool>, SpecialChart> charts;
     return charts;
 }
 
-SpecialChart& Special(int kind, int bars, bool averages = false)
+SpecialChart& Special(int kind, int bars, bool averages = false, bool fixedColumns = false)
 {
-    SpecialChart& special = SpecialCharts()[{kind, bars, averages}];
+    SpecialChart& special = SpecialCharts()[{kind, bars, averages, fixedColumns}];
     if (!special.chart) {
         special.chart = std::make_unique<ChartFixture>(
             bars, std::min(bars, 10000), 1600, 900, false,
             averages ? RootFile(QStringLiteral("sample/Data/Chart")) : QString());
         CBasicBlock& pane = special.chart->Pane();
         CBlockChain& chain = special.chart->Chain();
+        if (fixedColumns)
+            pane.SetEquiWidthType(1);
         // The special series' packet, as the chart window makes it with its others.
         pane.CreatePacketType(ENPacketMemoryType(7), PST_OHLCV_EXTRA);
         pane.ChangePriceKindType(ENPriceKindType(kind));
@@ -72,7 +77,7 @@ SpecialChart& Special(int kind, int bars, bool averages = false)
         // As the chart window fits a special chart's view: its own series counts the bars.
         const int own = pane.GetPacketTotSize(ENPacketMemoryType(7), PDT_CLOSE);
         special.elements = own;
-        const int view = std::min(own, kElementsInView);
+        const int view = std::min(fixedColumns ? std::max(2, own - own / 4) : own, kElementsInView);
         chain.InitPacketSize(own, 0);
         pane.SetStartIndex(own - view);
         pane.SetEndIndex(own - 1);
@@ -123,10 +128,10 @@ constexpr int kSpecialTicksPerRound = 8;
 
 // Ticks on the newest bar, a price step of a thousandth apart and back, the way a live
 // market moves: each round one full redraw and the ticks after it, timed apart.
-void SpecialTick(benchmark::State& state, int kind, bool averages)
+void SpecialTick(benchmark::State& state, int kind, bool averages, bool fixedColumns)
 {
     using Clock = std::chrono::steady_clock;
-    SpecialChart& special = Special(kind, kSpecialTickBars, averages);
+    SpecialChart& special = Special(kind, kSpecialTickBars, averages, fixedColumns);
     CBasicBlock& pane = special.chart->Pane();
     CBlockChain& chain = special.chart->Chain();
     CPacketMemory* prices = pane.GetPacket(ENPacketMemoryType(0));
@@ -137,6 +142,10 @@ void SpecialTick(benchmark::State& state, int kind, bool averages)
     }
     if (averages && special.averages <= 0) {
         ReportFailure(state, "the sample's moving averages were not added");
+        return;
+    }
+    if (fixedColumns && pane.IsFullSizeStatus()) {
+        ReportFailure(state, "the chart shows every element instead of fixed-width columns");
         return;
     }
     const tagPacketCoreData last = prices->GetLastBasic();
@@ -240,24 +249,29 @@ void RegisterSpecialBenchmarks()
             b->Iterations(1);
     }
     // The charts of elements a live tick builds again, alone and with the sample's moving
-    // averages.
+    // averages, every element in view or in fixed-width columns.
     const struct {
         const char* name;
         int kind;
         bool averages;
-    } ticked[] = {{"SpecialTick/Renko", 13, false},
-                  {"SpecialTick/PointAndFigure", 11, false},
-                  {"SpecialTick/Kagi", 14, false},
-                  {"SpecialTick/ThreeLineBreak", 10, false},
-                  {"SpecialTick/RenkoWithAverages", 13, true},
-                  {"SpecialTick/PointAndFigureWithAverages", 11, true},
-                  {"SpecialTick/KagiWithAverages", 14, true},
-                  {"SpecialTick/ThreeLineBreakWithAverages", 10, true}};
+        bool fixedColumns;
+    } ticked[] = {{"SpecialTick/Renko", 13, false, false},
+                  {"SpecialTick/PointAndFigure", 11, false, false},
+                  {"SpecialTick/Kagi", 14, false, false},
+                  {"SpecialTick/ThreeLineBreak", 10, false, false},
+                  {"SpecialTick/RenkoWithAverages", 13, true, false},
+                  {"SpecialTick/PointAndFigureWithAverages", 11, true, false},
+                  {"SpecialTick/KagiWithAverages", 14, true, false},
+                  {"SpecialTick/ThreeLineBreakWithAverages", 10, true, false},
+                  {"SpecialTick/RenkoInFixedColumnsWithAverages", 13, true, true},
+                  {"SpecialTick/PointAndFigureInFixedColumnsWithAverages", 11, true, true}};
     for (const auto& t : ticked) {
         const int kind = t.kind;
         const bool averages = t.averages;
-        auto* b = benchmark::RegisterBenchmark(
-            t.name, [kind, averages](benchmark::State& state) { SpecialTick(state, kind, averages); });
+        const bool fixedColumns = t.fixedColumns;
+        auto* b = benchmark::RegisterBenchmark(t.name, [kind, averages, fixedColumns](benchmark::State& state) {
+            SpecialTick(state, kind, averages, fixedColumns);
+        });
         b->Unit(benchmark::kMillisecond);
         if (smoke)
             b->Iterations(1);

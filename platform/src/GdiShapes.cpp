@@ -494,7 +494,12 @@ void Ellipse(QPainter* dc, const RECT& rect)
 {
     if (!Usable(dc) || CRect(rect).IsRectEmpty() || OutsidePart(dc, rect))
         return;
-    dc->drawEllipse(ShapeRect(rect));
+    // The raster engine may draw an ellipse outside a clip of several rectangles (over the
+    // whole picture when the clip was set after the clipping was turned off, as a partial
+    // redraw sets its part): each rectangle the ellipse reaches clips it alone.
+    const QRect shape = ShapeRect(rect);
+    const int reach = int(std::ceil(dc->pen().widthF())) + 1;
+    ForEachClipRectOver(dc, shape.adjusted(-reach, -reach, reach, reach), [&] { dc->drawEllipse(shape); });
 }
 
 void Polygon(QPainter* dc, const POINT* points, int count)

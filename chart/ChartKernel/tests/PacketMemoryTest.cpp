@@ -4,6 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <string>
+
 namespace {
 
 tagPacketCoreData Bar(double dateTime, double close, double volume = 100)
@@ -617,6 +623,117 @@ TEST(PacketMemory, ExtremesCacheHasTwoSlots)
     EXPECT_EQ(store.GetMaxValue(0, 5, PDT_CLOSE, 1, 0), CHART_NO_MAXIMUM);
     EXPECT_EQ(store.GetMaxMinValue(-1, 3, PDT_CLOSE, max, min, 0, 0), E);
     EXPECT_EQ(store.GetMaxPacketIndex(static_cast<ENPacketDataType>(12)), -1);
+}
+
+namespace {
+
+// The extremes of a window as a plain scan in bar order finds them: the first of equal
+// values, empty values left out, a NaN that comes first kept as both.
+struct PlainExtremes {
+    double max = CHART_NO_MAXIMUM, min = E;
+    int maxIndex = -1, minIndex = -1;
+};
+
+PlainExtremes ScanInOrder(const CPacketMemory& store, ENPacketDataType type, int from, int to)
+{
+    PlainExtremes r;
+    for (int p = from; p <= to; ++p) {
+        const double v = store.GetValue(type, p);
+        if (v == E)
+            continue;
+        if (r.maxIndex < 0 || v > r.max)
+            r.max = v, r.maxIndex = p;
+        if (r.minIndex < 0 || v < r.min)
+            r.min = v, r.minIndex = p;
+    }
+    return r;
+}
+
+void ExpectExtremesOfWindows(CPacketMemory& store, std::mt19937& random, const std::string& what)
+{
+    const int size = store.GetPacketSize();
+    std::uniform_int_distribution<int> position(0, std::max(size - 1, 0));
+    for (int w = 0; w < 24; ++w) {
+        // The whole store, a tail (the newest bars in view) and windows anywhere.
+        int from = w == 0 ? 0 : position(random), to = w == 0 ? size - 1 : w == 1 ? from : position(random);
+        if (w == 2)
+            to = size - 1;
+        if (from > to)
+            std::swap(from, to);
+        for (const ENPacketDataType type : {PDT_HIGH, PDT_LOW}) {
+            const PlainExtremes plain = ScanInOrder(store, type, from, to);
+            double max = 0, min = 0;
+            int maxIndex = -2, minIndex = -2;
+            store.GetMaxMinValueIndex(from, to, type, max, min, maxIndex, minIndex, 1, 0);
+            const std::string where = what + " " + std::to_string(from) + ".." + std::to_string(to) + " column " +
+                                      std::to_string(int(type));
+            ASSERT_EQ(maxIndex, plain.maxIndex) << where;
+            ASSERT_EQ(minIndex, plain.minIndex) << where;
+            // Bit for bit: a NaN stays a NaN, -0.0 stays -0.0.
+            ASSERT_EQ(std::memcmp(&max, &plain.max, sizeof max), 0) << where << " max " << max << " " << plain.max;
+            ASSERT_EQ(std::memcmp(&min, &plain.min, sizeof min), 0) << where << " min " << min << " " << plain.min;
+            const double kept = store.GetMaxValue(type, 0);
+            ASSERT_EQ(std::memcmp(&kept, &max, sizeof max), 0) << where << " kept";
+        }
+    }
+}
+
+} // namespace
+
+TEST(PacketMemory, WindowExtremesAreThoseOfAPlainScanOverRandomStores)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char* name;
+        int bars;
+        int levels;      // values drawn from this many prices (few: many equal extremes)
+        double gaps;     // share of empty values
+        double specials; // share of NaN, infinities and signed zeros
+    };
+    const Case cases[] = {
+        {"walk", 3000, 0, 0.0, 0.0},           {"few levels", 1500, 3, 0.0, 0.0},
+        {"gaps", 2100, 7, 0.3, 0.0},           {"mostly empty", 1100, 0, 0.97, 0.0},
+        {"specials", 900, 4, 0.1, 0.02},       {"short", 5, 2, 0.2, 0.0},
+        {"one block and one", 257, 0, 0.0, 0.0}, {"block edge", 1024, 2, 0.5, 0.01},
+    };
+    std::mt19937 random(205);
+    for (const Case& c : cases) {
+        CPacketMemory store;
+        store.ResetPacket(PST_OHLC);
+        std::uniform_real_distribution<double> unit(0.0, 1.0);
+        double price = 1000;
+        auto next = [&] {
+            const double u = unit(random);
+            if (u < c.gaps)
+                return E;
+            if (unit(random) < c.specials) {
+                const double special[] = {nan, inf, -inf, 0.0, -0.0};
+                return special[random() % 5];
+            }
+            price += std::floor(unit(random) * 21) - 10;
+            return c.levels > 0 ? double(random() % c.levels) : price;
+        };
+        auto bar = [&](int i) {
+            tagPacketCoreData b = Bar(20240101 + i, 1000);
+            b.dHigh = next();
+            b.dLow = next();
+            return b;
+        };
+        for (int i = 0; i < c.bars; ++i)
+            store.AddBasic(bar(i));
+        ExpectExtremesOfWindows(store, random, c.name);
+        // Ticks that move the newest bar's high and low, and bars appended.
+        for (int t = 0; t < 6; ++t) {
+            const int last = store.GetPacketSize() - 1;
+            store.SetValue(PDT_HIGH, last, t % 3 == 0 ? E : next() + 50);
+            store.SetValue(PDT_LOW, last, t % 2 == 0 ? -5000.0 + t : next());
+            ExpectExtremesOfWindows(store, random, std::string(c.name) + " tick " + std::to_string(t));
+            for (int a = 0; a < 1 + t * 40; ++a)
+                store.AddBasic(bar(last + 1 + a));
+            ExpectExtremesOfWindows(store, random, std::string(c.name) + " append " + std::to_string(t));
+        }
+    }
 }
 
 TEST(PacketMemory, ClearPacket)

@@ -202,6 +202,11 @@ public:
                                                              : closes);
         return row >= 0 && row < column.size() ? column[row] : DBL_MAX;
     }
+    const double* PacketColumn(int memoryType, int dataType, int& readable) const override
+    {
+        readable = memoryType == 4 || dataType != 0 ? 0 : int(dateTimes.size());
+        return readable > 0 ? dateTimes.constData() : nullptr;
+    }
     int GetPacketTotSize() const override { return int(dateTimes.size()); }
     int GetStartIndex() const override { return start; }
     int GetEndIndex() const override { return end; }

@@ -1,5 +1,6 @@
 // A live tick on a chart of elements (three-line break, point and figure, Renko, Kagi, the
-// polyline) drawn by the chart area's real-time path: the picture after every tick is the
+// polyline; every element in view or fixed-width columns; alone, with the moving averages and
+// with their region box) drawn by the chart area's real-time path: the picture after every tick is the
 // full redraw's of the same state, pixel for pixel, whether the tick left the elements, moved
 // the newest one, took one back, turned the direction or came with a new bar; the usual tick
 // is drawn by the partial redraw of the newest elements alone.
@@ -32,10 +33,13 @@ namespace {
 
 // The sample's minute bars in a chart window turned into a chart of elements of the kind as
 // the chart-type page turns it, at the kind's automatic amount, every element in view, alone or
-// with the moving averages over its elements.
+// with the moving averages over its elements; or, with fixed-width columns (the chart
+// property's bar sizing), the newest three quarters of the elements in view, each in a column
+// of the pane's fixed width.
 struct SpecialTickChart {
-    SpecialTickChart(int kind, bool withAverages, bool regionBox)
-        : host(RootFile(QStringLiteral("sample/Data/Chart")), user.path(), QStringLiteral("0"))
+    SpecialTickChart(int kind, bool withAverages, bool regionBox, bool fixedColumns)
+        : host(RootFile(QStringLiteral("sample/Data/Chart")), user.path(), QStringLiteral("0")),
+          fixed(fixedColumns)
     {
         host.resize(1000, 640);
         host.show();
@@ -43,6 +47,8 @@ struct SpecialTickChart {
         loaded = host.LoadUserData(RootFile(QStringLiteral("sample/Data/ChartSamples/Sample_1Min.csv")), 780,
                                    ENPacketPeriodType(2));
         CBasicBlock& pane = Pane();
+        if (fixed)
+            pane.SetEquiWidthType(1);
         pane.CreatePacketType(ENPacketMemoryType(7), PST_OHLCV_EXTRA);
         pane.ChangePriceKindType(ENPriceKindType(kind));
         Chain().InitPacketSize(-1, 0);
@@ -58,19 +64,21 @@ struct SpecialTickChart {
         }
         Fit();
     }
-    // The view over every element, as the chart window fits a chart of elements.
+    // The view over every element, as the chart window fits a chart of elements (over the
+    // newest three quarters with fixed-width columns).
     void Fit()
     {
         CBasicBlock& pane = Pane();
         const int own = pane.GetPacketTotSize(ENPacketMemoryType(7), PDT_CLOSE);
+        const int view = fixed ? std::max(2, own - own / 4) : own;
         Chain().InitPacketSize(own, 0);
-        pane.SetStartIndex(0);
+        pane.SetStartIndex(own - view);
         pane.SetEndIndex(own - 1);
-        pane.SetPacketViewSize(own);
-        Chain().SetShowAllStatus(1);
-        pane.SetFullSizeStatus(1);
-        Chain().OnZoomChange(2, own, 0, 0, 0);
-        Chain().CalcEquiXWidthSize(own);
+        pane.SetPacketViewSize(view);
+        Chain().SetShowAllStatus(view == own ? 1 : 0);
+        pane.SetFullSizeStatus(view == own ? 1 : 0);
+        Chain().OnZoomChange(2, view, own - view, 0, 0);
+        Chain().CalcEquiXWidthSize(view);
         Chain().DrawBlockChain(DPT_WHOLE);
     }
     CBlockChain& Chain() { return host.Chain(); }
@@ -81,16 +89,19 @@ struct SpecialTickChart {
 
     QTemporaryDir user;
     ChartAreaHost host;
+    bool fixed = false;
     bool loaded = false;
     int averages = 0;
 };
 
 struct KindCase {
     int kind;
-    // With the moving averages, and with their region box over the newest elements (the
-    // averages over point-and-figure columns are drawn in full at every tick).
+    // With the moving averages, and with their region box over the newest elements.
     bool averages;
     bool regionBox;
+    // Fixed-width columns: the elements and the averages' points laid out by the columns'
+    // width, not by the pane's slots.
+    bool fixedColumns = false;
 };
 
 std::string KindName(const KindCase& c)
@@ -100,7 +111,8 @@ std::string KindName(const KindCase& c)
                        : c.kind == 13 ? "Renko"
                        : c.kind == 14 ? "Kagi"
                                       : "Polyline";
-    return std::string(name) + (c.averages ? "WithAverages" : "") + (c.regionBox ? "AndRegionBox" : "");
+    return std::string(name) + (c.fixedColumns ? "InFixedColumns" : "") + (c.averages ? "WithAverages" : "")
+           + (c.regionBox ? "AndRegionBox" : "");
 }
 
 void PrintTo(const KindCase& c, std::ostream* out)
@@ -115,9 +127,10 @@ class SpecialLastBarPartIncremental : public ::testing::TestWithParam<KindCase> 
 // and new bars; after each, the real-time path's picture against the full redraw's.
 TEST_P(SpecialLastBarPartIncremental, EveryTickFromTheChangedBarGivesTheFullRedrawsPicture)
 {
-    SpecialTickChart chart(GetParam().kind, GetParam().averages, GetParam().regionBox);
+    SpecialTickChart chart(GetParam().kind, GetParam().averages, GetParam().regionBox, GetParam().fixedColumns);
     ASSERT_TRUE(chart.loaded);
     ASSERT_TRUE(chart.Pane().IsAnalysisChart());
+    ASSERT_EQ(chart.Pane().GetCalcBlock(0)->m_bFixedColumnWidth, GetParam().fixedColumns ? 1 : 0);
     ASSERT_TRUE(!GetParam().averages || chart.averages > 0);
     ASSERT_GT(chart.Elements(), 5);
     std::mt19937 random(20270101);
@@ -177,9 +190,9 @@ TEST_P(SpecialLastBarPartIncremental, EveryTickFromTheChangedBarGivesTheFullRedr
     if (!GetParam().averages)
         EXPECT_GE(usualInPart, usual * 2 / 3) << "the usual tick is drawn by the partial redraw";
     // With the averages (and their region box) the partial redraw draws the usual tick as
-    // well, but for point-and-figure columns; a tick that moves an average's highest or
-    // lowest value in view is drawn in full.
-    else if (GetParam().kind != 11)
+    // well, over point-and-figure and fixed-width columns too; a tick that moves an average's
+    // highest or lowest value in view is drawn in full.
+    else
         EXPECT_GE(usualInPart, usual / 4) << "the usual tick with the averages is drawn by the partial redraw";
     if (GetParam().regionBox)
         EXPECT_FALSE(chart.Pane().GetCalcBlock(0)->m_RegionBoxesDrawn.empty()) << "the region box is drawn";
@@ -193,7 +206,10 @@ INSTANTIATE_TEST_SUITE_P(Kinds, SpecialLastBarPartIncremental,
                                            KindCase{14, true, false}, KindCase{16, true, false},
                                            KindCase{13, true, true}, KindCase{11, true, true},
                                            KindCase{10, true, true}, KindCase{14, true, true},
-                                           KindCase{16, true, true}),
+                                           KindCase{16, true, true}, KindCase{10, true, false, true},
+                                           KindCase{11, true, false, true}, KindCase{13, true, false, true},
+                                           KindCase{14, true, false, true}, KindCase{16, true, false, true},
+                                           KindCase{13, true, true, true}, KindCase{11, false, false, true}),
                          [](const ::testing::TestParamInfo<KindCase>& info) { return KindName(info.param); });
 
 } // namespace

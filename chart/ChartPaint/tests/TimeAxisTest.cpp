@@ -9,6 +9,10 @@
 
 #include <QDate>
 
+#include <cfloat>
+#include <limits>
+#include <random>
+
 
 namespace {
 
@@ -478,5 +482,61 @@ TEST(TimeAxisLabels, LabelsOfAnOffsetLayerNeverRunIntoEachOther)
             EXPECT_LE(right, c.layerLeft + 400);
             previousEnd = right;
         }
+    }
+}
+
+// Minute and hour axes over many days: passing over the bars between unit changes draws what
+// looking at every bar draws (the texts, grid lines and ticks, where they stand), whatever
+// the bars: in order or not, with empty or NaN dates, across months and years.
+TEST(TimeAxis, UnitStepsDrawWhatEveryBarLookedAtDraws)
+{
+    const struct {
+        const char* name;
+        int period; // 2 minutes, 3 hours
+        int days, minutes; // bars every `minutes` over this many weekdays
+        double width;      // pixels a bar
+        int layerWidth;
+        int disorder; // 1: two bars swapped, 2: an empty date, 3: a NaN date
+    } cases[] = {
+        {"a year of minutes, days a label", 2, 300, 1, 0.004, 1600, 0},
+        {"two months of minutes, months and years", 2, 45, 1, 0.03, 600, 0},
+        {"a week of minutes", 2, 5, 1, 0.5, 1000, 0},
+        {"hours over half a year", 3, 130, 60, 0.9, 800, 0},
+        {"hours over two years", 3, 520, 60, 0.2, 1000, 0},
+        {"minutes out of order", 2, 40, 5, 0.05, 600, 1},
+        {"an empty date", 2, 40, 5, 0.05, 600, 2},
+        {"a NaN date", 3, 200, 60, 0.3, 700, 3},
+    };
+    std::mt19937 random(205);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QList<int> days;
+        for (QDate d(2023, 11, 20); days.size() < c.days; d = d.addDays(1))
+            if (d.dayOfWeek() <= 5)
+                days << d.year() * 10000 + d.month() * 100 + d.day();
+        QList<double> bars = Intraday(days, 900, 1529, c.minutes);
+        const int at = int(random() % unsigned(bars.size() - 2)) + 1;
+        if (c.disorder == 1)
+            std::swap(bars[at], bars[at + 1]);
+        else if (c.disorder == 2)
+            bars[at] = DBL_MAX;
+        else if (c.disorder == 3)
+            bars[at] = std::numeric_limits<double>::quiet_NaN();
+        const auto draw = [&](bool steps) {
+            XAxis x(c.layerWidth);
+            x.pane.period = c.period;
+            x.pane.freq = c.minutes;
+            x.pane.SetBars(bars, c.width);
+            CXLayer::s_unitSteps = steps;
+            x.Draw();
+            CXLayer::s_unitSteps = true;
+            QStringList drawn;
+            for (const PaintRecord& record : x.device.records)
+                drawn << record.Describe();
+            return drawn;
+        };
+        const QStringList plain = draw(false);
+        EXPECT_GT(plain.size(), 6);
+        EXPECT_EQ(draw(true), plain);
     }
 }

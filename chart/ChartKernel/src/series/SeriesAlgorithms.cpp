@@ -8,6 +8,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace series {
 
 namespace {
@@ -67,9 +71,13 @@ int lastAvailIndex(const double* values, int from, int to)
     return -1;
 }
 
-Extremes scanExtremes(const double* values, int from, int to)
+namespace {
+
+// The plain scan: every value in order, the first of equal extremes kept. A NaN that comes
+// first becomes both extremes (no later value compares above or below it); a later NaN is
+// passed over.
+void scanInOrder(const double* values, int from, int to, Extremes& result)
 {
-    Extremes result;
     for (int p = from; p <= to; ++p) {
         const double v = values[p];
         if (IsEmptyValue(v))
@@ -81,6 +89,94 @@ Extremes scanExtremes(const double* values, int from, int to)
         if (result.minIndex < 0 || v < result.minValue) {
             result.minIndex = p;
             result.minValue = v;
+        }
+    }
+}
+
+constexpr int kScanBlock = 256;
+
+// The highest and lowest values of one block of values, the empty ones left out; false when
+// it holds a NaN (the block is then scanned in order). `any` false: only empty values (the
+// highest then comes back at -infinity, the lowest at +infinity). On x86-64 two pairs of
+// SSE2 lanes, no branch a value; elsewhere the same in scalars.
+bool blockExtremes(const double* v, int n, double& high, double& low, bool& any)
+{
+    constexpr double inf = __builtin_inf();
+    high = -inf;
+    low = inf;
+    bool hasNan = false;
+    any = false;
+    int k = 0;
+#if defined(__SSE2__)
+    const __m128d empty = _mm_set1_pd(CHART_EMPTY_VALUE);
+    const __m128d none = _mm_set1_pd(-inf), all = _mm_set1_pd(inf);
+    __m128d h0 = none, h1 = none, l0 = all, l1 = all;
+    __m128d nan = _mm_setzero_pd(), seen = _mm_setzero_pd();
+    for (; k + 4 <= n; k += 4) {
+        const __m128d x0 = _mm_loadu_pd(v + k), x1 = _mm_loadu_pd(v + k + 2);
+        const __m128d e0 = _mm_cmpeq_pd(x0, empty), e1 = _mm_cmpeq_pd(x1, empty);
+        nan = _mm_or_pd(nan, _mm_or_pd(_mm_cmpunord_pd(x0, x0), _mm_cmpunord_pd(x1, x1)));
+        seen = _mm_or_pd(seen, _mm_or_pd(_mm_cmpneq_pd(x0, empty), _mm_cmpneq_pd(x1, empty)));
+        // An empty value as -infinity for the highest, +infinity for the lowest.
+        h0 = _mm_max_pd(_mm_or_pd(_mm_and_pd(e0, none), _mm_andnot_pd(e0, x0)), h0);
+        h1 = _mm_max_pd(_mm_or_pd(_mm_and_pd(e1, none), _mm_andnot_pd(e1, x1)), h1);
+        l0 = _mm_min_pd(_mm_or_pd(_mm_and_pd(e0, all), _mm_andnot_pd(e0, x0)), l0);
+        l1 = _mm_min_pd(_mm_or_pd(_mm_and_pd(e1, all), _mm_andnot_pd(e1, x1)), l1);
+    }
+    double lanes[2];
+    _mm_storeu_pd(lanes, _mm_max_pd(h0, h1));
+    high = std::max(lanes[0], lanes[1]);
+    _mm_storeu_pd(lanes, _mm_min_pd(l0, l1));
+    low = std::min(lanes[0], lanes[1]);
+    hasNan = _mm_movemask_pd(nan) != 0;
+    any = _mm_movemask_pd(seen) != 0;
+#endif
+    for (; k < n; ++k) {
+        const double x = v[k];
+        hasNan |= x != x;
+        if (x == CHART_EMPTY_VALUE)
+            continue;
+        any = true;
+        high = x > high ? x : high;
+        low = x < low ? x : low;
+    }
+    return !hasNan;
+}
+
+int firstEqual(const double* values, int from, int to, double value)
+{
+    for (int p = from; p <= to; ++p)
+        if (values[p] == value)
+            return p;
+    return to;
+}
+
+} // namespace
+
+// Block by block: a block's extremes in one tight pass, and only a block whose highest lies
+// above (lowest below) what came before is searched for the first bar holding it, so the
+// result is the plain scan's, index and value. The value is read back from that bar (0.0
+// and -0.0 compare equal, the first of them is the one kept).
+Extremes scanExtremes(const double* values, int from, int to)
+{
+    Extremes result;
+    for (int start = from; start <= to; start += kScanBlock) {
+        const int end = std::min(to, start + kScanBlock - 1);
+        double high, low;
+        bool any;
+        if (!blockExtremes(values + start, end - start + 1, high, low, any)) {
+            scanInOrder(values, start, end, result);
+            continue;
+        }
+        if (!any)
+            continue;
+        if (result.maxIndex < 0 || high > result.maxValue) {
+            result.maxIndex = firstEqual(values, start, end, high);
+            result.maxValue = values[result.maxIndex];
+        }
+        if (result.minIndex < 0 || low < result.minValue) {
+            result.minIndex = firstEqual(values, start, end, low);
+            result.minValue = values[result.minIndex];
         }
     }
     return result;

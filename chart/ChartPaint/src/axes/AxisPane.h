@@ -111,6 +111,15 @@ public:
 
     // Data: a column of one of the pane's stores (DBL_MAX outside it), the visible range.
     virtual double GetPacketValue(int memoryType, int dataType, int row) const = 0;
+    // The same column's values in one array, `readable` of them (none where the pane keeps
+    // no such array): a dense chart's axis reads tens of thousands at a draw.
+    virtual const double* PacketColumn(int memoryType, int dataType, int& readable) const
+    {
+        (void)memoryType;
+        (void)dataType;
+        readable = 0;
+        return nullptr;
+    }
     virtual int GetPacketTotSize() const = 0;
     virtual int GetStartIndex() const = 0;
     virtual int GetEndIndex() const = 0;

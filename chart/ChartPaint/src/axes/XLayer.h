@@ -22,6 +22,9 @@ public:
     ~CXLayer() override;
 
     void SetMemDC(CGlobalMemDC* memDC);
+    // Whether the date scale passes over the bars between unit changes without looking at
+    // each (DateUnitSteps); false: every bar looked at.
+    static inline bool s_unitSteps = true; // test seam
     void GetGridInfo(COLORREF* color, unsigned* style, unsigned* weight) const;
     void SetGridInfo(COLORREF color, unsigned style, unsigned weight);
 

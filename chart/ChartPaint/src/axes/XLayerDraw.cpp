@@ -1,6 +1,7 @@
 // The time axis's drawing: the entry, the frame, and the date-time routines of an
 // ordinary pane (tick, second and minute, hour, day and longer).
 #include "AxisPane.h"
+#include "DateUnitSteps.h"
 #include "XLayer.h"
 #include "XLayerPrepared.h"
 #include "XLayerRecord.h"
@@ -427,7 +428,28 @@ void CXLayer::DrawDateScale(CRect r, Routine routine, bool special)
         previousMinor = UnitValue(minor, initial);
         previousMajor = UnitValue(major, initial);
     }
+    // Where every bar whose units equal those of the last label's bar is passed over (the
+    // hour and minute axes without the week rule), the bars between unit changes are not
+    // looked at one by one.
+    int readable = 0;
+    const double* dates = pane.PacketColumn(p.memoryType, 0, readable);
+    const bool byUnits = s_unitSteps && !special && (routine == Hour || (routine == Minute && !(n > 20 && minor == DayUnit)));
+    const DateUnitSteps steps(byUnits ? dates : nullptr, readable, p.start, p.end, minor, major);
     for (int i = p.start; i <= p.end; ++i) {
+        if (steps.Used() && i > p.start) {
+            // Bar i - 1 has the units of the last label's bar; the next bar with other
+            // units is the next candidate.
+            int from = i - 1;
+            for (;;) {
+                i = steps.NextStep(from);
+                if (i > p.end || UnitValue(minor, dates[i]) != previousMinor || UnitValue(major, dates[i]) != previousMajor)
+                    break;
+                from = i;
+            }
+            if (i > p.end)
+                break;
+            previousBar = dates[i - 1];
+        }
         const int k = i - p.start;
         const double dt = dateTimeAt(i);
         if (dt == DBL_MAX)

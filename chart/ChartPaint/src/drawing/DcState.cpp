@@ -74,10 +74,12 @@ void ClipWithinPart(QPainter* dc, const QRegion* region)
 {
     const QRegion& part = StateOf(dc).partClip;
     if (part.isEmpty()) {
+        // Clipping off drops the clip: a region set after a clip merely turned off would
+        // leave the raster engine drawing its own shapes (wide lines, ellipses) unclipped.
         if (region)
             dc->setClipRegion(*region);
         else
-            dc->setClipping(false);
+            dc->setClipRegion(QRegion(), Qt::NoClip);
         return;
     }
     // The part's region is in device pixels, the drawing's in logical ones.

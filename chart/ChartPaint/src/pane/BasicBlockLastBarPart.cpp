@@ -75,18 +75,11 @@ void AddSpecialBlockKey(std::vector<double>& key, const CCalcBlock& b)
 // the left).
 QRegion SpecialLastBarPart(const CBasicBlock& pane, const CRect& area, int left)
 {
-    // Drawn in full: indicators over columns laid out by their own widths (their lines place
-    // the elements apart from the columns). A moving average's region box over the newest
-    // elements is drawn within the part like the rest: its place and range are in the key.
-    bool whole = false;
-    ForEachSpecialBlock(pane, [&](const CCalcBlock& block) {
-        const bool columns = block.m_bFixedColumnWidth == 1 || block.m_nPriceKind == 11;
-        whole = whole || (columns && block.GetKindObjCount(OBJECT_KIND_INDICATOR, YSCALE_ANY) > 0);
-    });
-    if (whole)
-        return {};
-    // The element before the newest where the price renderers drew it and where the
-    // indicators' lines place it (columns of the block's width, or the pane's slots).
+    // A moving average's region box over the newest elements is drawn within the part like
+    // the rest: its place and range are in the key. The element before the newest where the
+    // price renderers drew it and where the indicators' lines place it (columns of the block's
+    // width, or the pane's slots): over columns laid out by their own widths (point and
+    // figure, fixed-width columns) the two differ.
     const int before = pane.GetPacketViewSize() - 2;
     ForEachSpecialBlock(pane, [&](const CCalcBlock& block) {
         int x = std::min({block.m_nNewestDrawnLeft, block.IndicaMarkXLeft(before, block.CalcXWidth(0)),

@@ -34,6 +34,7 @@
 #include <vector>
 #include <functional>
 
+class ColumnRuns;
 class CANALDraw;
 class CProperty_FILL;
 class CProperty_INDICA;
@@ -816,6 +817,26 @@ public:
                 return m_block.CalcXPos(rel, 0);
             return m_noSlots ? -1 : int(m_slot * rel) + m_left;
         }
+        // The last of rel..lastRel whose left edge is rel's (edges only grow with the bar):
+        // galloping out, then halving.
+        int LastInColumn(int rel, int lastRel) const
+        {
+            const int x = (*this)(rel);
+            int same = rel, step = 1, beyond = lastRel + 1;
+            while (same + step <= lastRel) {
+                if ((*this)(same + step) != x) {
+                    beyond = same + step;
+                    break;
+                }
+                same += step;
+                step *= 2;
+            }
+            while (beyond - same > 1) {
+                const int mid = same + (beyond - same) / 2;
+                ((*this)(mid) == x ? same : beyond) = mid;
+            }
+            return same;
+        }
 
     private:
         const CDrawBlock& m_block;
@@ -824,6 +845,10 @@ public:
         double m_slot = 0.0;
         int m_left = 0;
     };
+    // Volume bars below a pixel in one colour, bars start..end, a pixel column at a time: the
+    // rows of each column's highest and lowest volumes on the linear `rows`, down to `base`.
+    void DrawThinVolumeColumns(int start, int end, const ColumnReader& volumes, const BarLefts& lefts,
+                               const LinearRows& rows, int base, ColumnRuns& runs) const;
     PriceBarSource GetPriceBarSource(const CObjectIndex* pObj) const;
     // The element's colour sets; the Same outline turned from the background (AvoidBackground).
     BarColours GetBarColours(const CObjectElement& element) const;
@@ -1271,6 +1296,10 @@ public:
                 return m_block.CalcXCenterPos(rel, 0);
             return m_noSlots ? -1 : CenteredSlots::Centre(rel, m_slot, m_left);
         }
+        // The last bar from rel on, at most `last`, whose centre is x, the centre of rel and
+        // of every bar between: the evenly spaced slots' centres never fall as rel grows, so
+        // a dense view's pixel column is found by halving, other layouts bar by bar.
+        int ColumnEnd(int rel, int x, int last) const;
 
     private:
         const CDrawBlock& m_block;
@@ -1283,6 +1312,7 @@ public:
         bool m_even = false;
         bool m_noSlots = false;
         double m_slot = 0.0;
+        double m_perSlot = 0.0; // slots a pixel
         int m_left = 0;
     };
     // The base an object's values are shown in percent of: its own base ratio value, in a
@@ -1303,6 +1333,9 @@ public:
         double Value(int i) const;
         // The values of bars from..to (both included) into out, read at once.
         void Values(int from, int to, double* out) const;
+        // The same values where the series holds them all one after another: a pointer to
+        // them in the series (null otherwise).
+        const double* ValuesInPlace(int from, int to) const;
     };
     IndicaSource GetIndicaSource(const CObjectIndex& obj, const CObjectElement& elm, bool tradingValue) const;
     // The object's formula parameter i cut to a whole number; 0 when it has no value.
@@ -1733,8 +1766,16 @@ public:
     void KeepMarkLabelInBlock(CRect& label, int textWidth, bool high, const std::vector<CRect>& titles);
     // The highest (upper) or lowest pixel of the price or volume bars in view between two x;
     // -1 without one.
+    // Whether the dense chart's renderers take their shortcuts over the columns (the extremes
+    // of a column's bars where those give its pixels); false: every bar placed on its own.
+    static inline bool s_columnShortcuts = true; // test seam
     int BarsEdgeUnder(int left, int right, const CObjectIndex* object, bool upper, double max, double min,
                       int bottomFlag) const;
+    // The same for evenly placed bars from `from` whose centres stand at most `last`, from the
+    // extremes of their values where those give it; nothing where each bar must be placed.
+    std::optional<int> OrderedBarsEdge(const CPacketMemory& bars, ENPacketDataType column, int from, int to, int last,
+                                       bool upper, double max, double min, const CObjectIndex* object,
+                                       int bottomFlag) const;
     // Moves a highest or lowest value's label above (or below) the bars under its text, below
     // the titles and the other label taken; false when there is no such room.
     bool KeepMarkLabelOffBars(CRect& label, const CObjectIndex* object, bool above, double max, double min,

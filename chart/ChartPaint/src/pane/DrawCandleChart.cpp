@@ -6,6 +6,7 @@
 #include "ColumnRunPen.h"
 #include "DrawPassRules.h"
 #include "PartBarWalk.h"
+#include "ThinCandleColumns.h"
 #include "ValueExtremes.h"
 
 #include "ChartPaint/LineBatch.h"
@@ -222,7 +223,31 @@ void CDrawBlock::DrawCandleChart(CObjectIndex* pObj, int bSelected)
         const bool coloursOnly = w < 2.0 && !volumeCandle && runs.Gathers()
                                  && lines.TakesColourOf(selection.Pen(BarColourSet::Up));
         BarColourSet chosen = BarColourSet::None;
-        for (int i = source.first; i <= source.last; ++i) {
+        // A full redraw of thin candles on a linear scale, bars sharing pixel columns: a column
+        // at a time (ThinCandleColumns), the same pixels.
+        const bool byColumns = coloursOnly && walk.Whole() && s_columnShortcuts && directValues && linearRows
+                               && !IsFixedBarStep() && !linear.invert && linear.height > 0 && linear.fill > 0.0;
+        if (byColumns) {
+            ThinCandleColumns thin;
+            thin.first = source.first;
+            thin.last = source.last;
+            thin.lefts = &lefts;
+            thin.columns = {&columns[0], &columns[1], &columns[2], &columns[3]};
+            thin.rows = &linear;
+            thin.bodiesOnly = bodiesOnly;
+            thin.upperWick = upperWick;
+            thin.lowerWick = lowerWick;
+            thin.series = series;
+            thin.compareType = m_nUpDownBasis;
+            thin.sameType = pane.GetPrcSameColorType();
+            for (int s = 0; s < BAR_COLOUR_SETS; ++s)
+                thin.colours[size_t(s)] = &selection.PenColour(BarColourSet(s));
+            if (const auto ends = thin.Draw(lines)) {
+                m_nMarkFirst1 = ends->first;
+                m_nMarkCount1 = ends->second;
+            }
+        }
+        for (int i = byColumns ? source.last + 1 : source.first; i <= source.last; ++i) {
             if (const int next = walk.Next(i); next != i) {
                 if (next > source.last)
                     break;

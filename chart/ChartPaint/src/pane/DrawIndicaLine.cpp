@@ -3,6 +3,7 @@
 #include "DrawBlock.h"
 
 #include "ColumnRunPen.h"
+#include "DenseLineWalk.h"
 #include "IndicaNames.h"
 #include "PartBarWalk.h"
 #include "ValueExtremes.h"
@@ -24,63 +25,9 @@ constexpr int XY_AXIS_FORMAT = 200;
 constexpr double FLAT_RANGE = 1e-6;
 // Bars thinner than this share pixel columns: steps of a pixel there are not drawn.
 constexpr double DENSE_BAR_WIDTH = 0.1;
+// Below this bar width a line is walked column by column (bars share pixel columns).
+constexpr double SHARED_COLUMN_WIDTH = 0.5;
 const QString LAGGING_SPAN_FORMULA = QStringLiteral("ichimokuchikou");
-
-// Draws on from (x1, previousY) to the next point when it moves at all; on dense bars only
-// when it leaves the pixel column or moves more than a pixel.
-template <typename Pen>
-inline void LineOn(Pen& pen, bool sparse, int x1, int x2, int previousY, int newY)
-{
-    const bool moves = x2 != x1 || newY != previousY;
-    if (moves && (sparse || x2 != x1 || std::abs(newY - previousY) > 1))
-        pen.LineTo(x2, newY);
-}
-
-// The walk of a full redraw over n bars whose values and rows (n + 1 of each) and centres
-// (n + 2) were read at once: the general walk's steps on plain locals.
-template <typename Pen>
-void WalkReadBars(Pen& pen, const double* values, const int* rows, const int* centres, int n, bool flat, int middle,
-                  bool sparse)
-{
-    int previousY = -1;
-    int x1 = 0;
-    int x2 = 0;
-    bool placeX = true;
-    for (int k = 0; k < n; ++k) {
-        const double v1 = values[k];
-        const double v2 = values[k + 1];
-        if (v1 == DBL_MAX || v2 == DBL_MAX) {
-            previousY = -1;
-            placeX = true;
-            continue;
-        }
-        if (placeX) {
-            x1 = centres[k];
-            x2 = centres[k + 1];
-            placeX = false;
-        }
-        int newY = previousY;
-        if (flat) {
-            if (previousY == -1) {
-                previousY = newY = middle;
-                pen.MoveTo(x1, previousY);
-            }
-            LineOn(pen, sparse, x1, x2, previousY, newY);
-        } else if (previousY == -1) {
-            const int y1 = rows[k];
-            pen.MoveTo(x1, y1);
-            newY = rows[k + 1];
-            if (x1 != x2 || y1 != newY)
-                pen.LineTo(x2, newY);
-        } else {
-            newY = v2 == v1 ? previousY : rows[k + 1];
-            LineOn(pen, sparse, x1, x2, previousY, newY);
-        }
-        x1 = x2;
-        x2 = centres[k + 2];
-        previousY = newY;
-    }
-}
 
 } // namespace
 
@@ -155,7 +102,7 @@ void CDrawBlock::DrawIndicaLine(CObjectIndex* obj, CObjectElement* elm, int bSel
     int x2 = 0;
     bool placeX = true;
     const bool sparse = w > DENSE_BAR_WIDTH;
-    const auto lineOn = [&](int newY) { LineOn(lines, sparse, x1, x2, previousY, newY); };
+    const auto lineOn = [&](int newY) { dense_line::LineOn(lines, sparse, x1, x2, previousY, newY); };
     // A partial redraw draws the bars that reach its part, each run of them begun afresh; a
     // run whose line stays off the part's rows (under a title, say) is left out.
     const int reach = int(m_pDC->pen().widthF()) + 2;
@@ -175,14 +122,27 @@ void CDrawBlock::DrawIndicaLine(CObjectIndex* obj, CObjectElement* elm, int bSel
         // A full redraw on a linear scale reads every bar's value, row and centre at once, by
         // the same arithmetic as yOf and the centres (a dense view has tens of thousands).
         const int n = end - first;
-        std::vector<double> values(size_t(n) + 1);
-        std::vector<int> rows(values.size());
-        std::vector<int> centres(size_t(n) + 2);
-        source.Values(first, end, values.data());
-        MakeLinearRows(range.max, range.min, anchor).Rows(values.data(), rows.data(), values.size());
-        for (int k = 0; k < n + 2; ++k)
-            centres[size_t(k)] = centre(k);
-        WalkReadBars(lines, values.data(), rows.data(), centres.data(), n, flat, BlockMiddleY(), sparse);
+        std::vector<double> read;
+        const double* values = source.ValuesInPlace(first, end);
+        if (!values) {
+            read.resize(size_t(n) + 1);
+            source.Values(first, end, read.data());
+            values = read.data();
+        }
+        const LinearRows linear = MakeLinearRows(range.max, range.min, anchor);
+        if (batch.Direct() && !flat && w < SHARED_COLUMN_WIDTH) {
+            // Written straight into the picture in one colour, bars sharing pixel columns:
+            // column by column.
+            dense_line::WalkColumns(lines, values, n, linear, centre,
+                                    [&](int k, int x) { return centre.ColumnEnd(k, x, n); }, sparse);
+        } else {
+            std::vector<int> rows(size_t(n) + 1);
+            std::vector<int> centres(size_t(n) + 2);
+            linear.Rows(values, rows.data(), rows.size());
+            for (int k = 0; k < n + 2; ++k)
+                centres[size_t(k)] = centre(k);
+            dense_line::WalkPoints(lines, values, rows.data(), centres.data(), n, flat, BlockMiddleY(), sparse);
+        }
         lines.Flush();
         if (bSelected == 1)
             DrawIndicaSelectMarks(obj, elm, range.max, range.min, w, nScaleMode);

@@ -57,9 +57,33 @@ CDrawBlock::IndicaCentres::IndicaCentres(const CDrawBlock& block)
     m_even = !block.m_bVolumeCandle;
     const int n = pane.GetPacketViewSize() + pane.GetExtrDataSize();
     m_noSlots = n == 0;
-    if (!m_noSlots)
+    if (!m_noSlots) {
         m_slot = CenteredSlots::Width(block.m_rcBlock.right - pane.GetRightSpacePixelSize() - block.m_rcBlock.left, n);
+        m_perSlot = m_slot > 0.0 ? 1.0 / m_slot : 0.0;
+    }
     m_left = block.m_rcBlock.left;
+}
+
+int CDrawBlock::IndicaCentres::ColumnEnd(int rel, int x, int last) const
+{
+    // Where the slots' centres hold (they never fall there), the bars of column x from rel on
+    // are those up to the first whose centre lies beyond: from the slot the column's right
+    // edge falls in, stepped back or on to it.
+    const int even = m_w != DBL_MAX && !m_fixed && m_even && !m_noSlots && m_slot > 0.0 ? std::min(last, m_lastRel) : -1;
+    if (rel < even) {
+        const double guess = (x - m_left + 1) * m_perSlot - 0.5; // the last slot left of x + 1
+        int inside = guess >= even ? even : guess <= rel ? rel : int(guess);
+        while (inside > rel && (*this)(inside) != x)
+            --inside;
+        while (inside < even && (*this)(inside + 1) == x)
+            ++inside;
+        if (inside < even)
+            return inside;
+        rel = inside;
+    }
+    while (rel < last && (*this)(rel + 1) == x)
+        ++rel;
+    return rel;
 }
 
 
@@ -100,6 +124,16 @@ void CDrawBlock::IndicaSource::Values(int from, int to, double* out) const
     const int low = std::max(0, series->GetStartIndex());
     for (int i = from; i <= to; ++i)
         *out++ = i >= low && i < readable ? column[i] : DBL_MAX;
+}
+
+const double* CDrawBlock::IndicaSource::ValuesInPlace(int from, int to) const
+{
+    int readable = 0;
+    const double* column =
+        series && optionColumn < 0 ? series->ColumnValues(series->GetPacketDataType(), &readable) : nullptr;
+    if (!column || readable != series->GetPacketSize() || from < std::max(0, series->GetStartIndex()) || to >= readable)
+        return nullptr;
+    return column + from;
 }
 
 CDrawBlock::IndicaSource CDrawBlock::GetIndicaSource(const CObjectIndex& obj, const CObjectElement& elm,

@@ -16,6 +16,7 @@
 #include <bit>
 #include <cstdint>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -166,6 +167,11 @@ int CDrawBlock::BarsEdgeUnder(int left, int right, const CObjectIndex* object, b
                 end = mid;
         }
     }
+    if (ordered && s_columnShortcuts) {
+        if (const std::optional<int> edge = OrderedBarsEdge(*bars, ENPacketDataType(column), from, to, right + reach,
+                                                              upper, max, min, object, bottomFlag))
+            return *edge;
+    }
     for (int i = from; i <= to; ++i) {
         const int x = CalcXCenter(i);
         if (ordered && x - reach > right)
@@ -181,6 +187,52 @@ int CDrawBlock::BarsEdgeUnder(int left, int right, const CObjectIndex* object, b
         edge = edge < 0 ? y : (upper ? std::min(edge, y) : std::max(edge, y));
     }
     return edge;
+}
+
+// The bars from..to whose centres stand at most `last` (in order, so up to the first past
+// it): a row of a linear scale only falls or only rises with the value (one subtraction, a
+// division and a product by positive numbers, each rounded monotonically, then truncated),
+// so the highest (lowest) row of all is the row of the highest or lowest value. When that
+// row lies in the block it is the one the walk over every bar finds; otherwise, on a
+// logarithmic or percent scale or with a NaN or an infinity among the values, there is no
+// answer here.
+std::optional<int> CDrawBlock::OrderedBarsEdge(const CPacketMemory& bars, ENPacketDataType column, int from, int to,
+                                               int last, bool upper, double max, double min,
+                                               const CObjectIndex* object, int bottomFlag) const
+{
+    if (m_bLogScale || MaxMinPercentBase(object) != DBL_MAX || max - min < 1e-6)
+        return std::nullopt;
+    const LinearRows rows = MakeLinearRows(max, min, bottomFlag);
+    if (rows.height <= 0 || !(rows.fill > 0.0))
+        return std::nullopt;
+    int end = to + 1;
+    for (int low = from; low < end;) {
+        const int mid = low + (end - low) / 2;
+        if (CalcXCenter(mid) <= last)
+            low = mid + 1;
+        else
+            end = mid;
+    }
+    const ColumnReader values(bars, column);
+    double high = -INFINITY, lowest = INFINITY;
+    bool any = false, nan = false;
+    for (int i = from; i < end; ++i) {
+        const double v = values(i);
+        nan |= v != v;
+        if (v == DBL_MAX)
+            continue;
+        any = true;
+        high = std::max(high, v);
+        lowest = std::min(lowest, v);
+    }
+    if (!any)
+        return nan ? std::nullopt : std::optional<int>(-1);
+    if (nan || !std::isfinite(high) || !std::isfinite(lowest))
+        return std::nullopt;
+    const int y = rows(upper != rows.invert ? high : lowest);
+    if (y < m_rcBlock.top || y > m_rcBlock.bottom)
+        return std::nullopt;
+    return y;
 }
 
 bool CDrawBlock::KeepMarkLabelOffBars(CRect& label, const CObjectIndex* object, bool above, double max, double min,

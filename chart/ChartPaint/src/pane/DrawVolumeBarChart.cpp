@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -307,11 +308,19 @@ void CDrawBlock::DrawVolumeBarChart(CObjectIndex* pObj, int bSelected)
         }
         return start;
     });
+    // A full redraw of bars below a pixel in one colour on a linear scale: a pixel column at a
+    // time, the rows of its highest and lowest volumes (a row only falls or only rises with
+    // the value) instead of every bar's; the same pixels.
+    const bool byColumns = s_columnShortcuts && walk.Whole() && colouring == COLOUR_SINGLE && w < 1.0 && !flat
+                           && !m_bLogScale && m_bVolumeCandle != 1 && m_bWideBar != 1 && runs.Gathers()
+                           && linear.height > 0 && linear.fill > 0.0;
+    if (byColumns)
+        DrawThinVolumeColumns(start, end, volumes, lefts, linear, base, runs);
     const int x0 = CalcXPos(0, 0);
     int x = x0;
     int inset = 0;
     int previousRight = INT_MIN;
-    for (int i = start; i <= end; ++i) {
+    for (int i = byColumns ? end + 1 : start; i <= end; ++i) {
         if (const int resume = walk.Next(i); resume != i) {
             if (resume > end)
                 break;
@@ -383,4 +392,43 @@ void CDrawBlock::DrawVolumeBarChart(CObjectIndex* pObj, int bSelected)
     lines.Flush();
     if (bSelected == 1)
         DrawBasicSelectMark(PDT_VOLUME, max, mapMin, w, 0);
+}
+
+void CDrawBlock::DrawThinVolumeColumns(int start, int end, const ColumnReader& volumes, const BarLefts& lefts,
+                                       const LinearRows& rows, int base, ColumnRuns& runs) const
+{
+    for (int a = start; a <= end;) {
+        const int x = lefts(a - start);
+        const int b = lefts.LastInColumn(a - start, end - start) + start;
+        double high = -INFINITY, low = INFINITY;
+        bool any = false, nan = false;
+        for (int i = a; i <= b; ++i) {
+            const double v = volumes(i);
+            if (v == DBL_MAX)
+                continue;
+            any = true;
+            nan |= v != v;
+            high = std::max(high, v);
+            low = std::min(low, v);
+        }
+        if (nan) {
+            // Every bar's rows, as the walk over every bar gives them.
+            for (int i = a; i <= b; ++i)
+                if (const double v = volumes(i); v != DBL_MAX)
+                    if (const int y = rows(v); y != base || i == a)
+                        runs.AddLine(x, y, base);
+        } else if (any) {
+            // Each bar runs from its row to the base, the base row itself only for a bar on it
+            // that comes first in its column.
+            const int top = std::min(rows(high), rows(low)), bottom = std::max(rows(high), rows(low));
+            const double first = volumes(a);
+            if (top < base)
+                runs.AddLine(x, top, base);
+            if (first != DBL_MAX && rows(first) == base)
+                runs.AddLine(x, base, base);
+            if (bottom > base)
+                runs.AddLine(x, bottom, base);
+        }
+        a = b + 1;
+    }
 }

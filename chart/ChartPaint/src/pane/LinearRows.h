@@ -33,6 +33,26 @@ struct LinearRows {
     int top = 0, low = 0, high = 0;
 
     int Row(double position) const { return PixelWithin(height * position * fill + margin, top, low, high); }
+    // What every row shares, worked out once (not empty), and the row of a value with one
+    // (DBL_MAX aside): PixelWithin's bounds, and the scale's (a range that is not empty has
+    // max above min); 1 - p as 1 + (-1) p, the same double.
+    struct Scale {
+        double max, range, h, fill, margin, base, sign, first, last;
+        int top;
+        int operator()(double v) const
+        {
+            const double p = base + sign * ((max - v) / range);
+            double offset = h * p * fill + margin;
+            offset = std::isnan(offset) ? last : offset;
+            return int(std::max(first, std::min(offset, last))) + top;
+        }
+    };
+    Scale Prepared() const
+    {
+        const double extent = std::max(high - low, 1);
+        return Scale{max,  max - min, double(height), fill, margin, invert ? 1.0 : 0.0, invert ? -1.0 : 1.0,
+                     low - extent - top, high + extent - top, top};
+    }
     // operator() of values[0..n) into out.
     void Rows(const double* values, int* out, size_t n) const
     {
@@ -40,18 +60,10 @@ struct LinearRows {
             std::fill_n(out, n, -1);
             return;
         }
-        // PixelWithin's bounds, and the scale's, taken out of the loop (a range that is not
-        // empty has max above min); 1 - p as 1 + (-1) p, the same double.
-        const double extent = std::max(high - low, 1);
-        const double first = low - extent - top, last = high + extent - top;
-        const double range = max - min, h = height;
-        const double base = invert ? 1.0 : 0.0, sign = invert ? -1.0 : 1.0;
+        const Scale scale = Prepared();
         for (size_t k = 0; k < n; ++k) {
             const double v = values[k];
-            const double p = base + sign * ((max - v) / range);
-            double offset = h * p * fill + margin;
-            offset = std::isnan(offset) ? last : offset;
-            const int row = int(std::max(first, std::min(offset, last))) + top;
+            const int row = scale(v);
             out[k] = v == DBL_MAX ? -1 : row;
         }
     }
@@ -60,5 +72,23 @@ struct LinearRows {
         int row = -1;
         Rows(&value, &row, 1);
         return row;
+    }
+
+    // How far apart in rows, before they are cut to whole rows, two values are per unit of
+    // their difference (not empty).
+    double RowsPerValue() const { return std::fabs(double(height) * fill / (max - min)); }
+    // Whether value's row lies more than a row inside PixelWithin's band, so that no value
+    // between it and another such one is brought within the band: their rows are then the
+    // rows of their offsets cut to whole rows, RowsPerValue apart per unit (to within far
+    // less than a row). False for an empty value, NaN and infinities.
+    bool WellInside(double value) const
+    {
+        if (empty || value == DBL_MAX || !std::isfinite(value))
+            return false;
+        const double extent = std::max(high - low, 1);
+        const double first = low - extent - top, last = high + extent - top;
+        const double p = (invert ? 1.0 : 0.0) + (invert ? -1.0 : 1.0) * ((max - value) / (max - min));
+        const double offset = double(height) * p * fill + margin;
+        return offset > first + 1.0 && offset < last - 1.0;
     }
 };

@@ -170,6 +170,13 @@ double PaneAxisLink::GetPacketValue(int memoryType, int dataType, int row) const
     return store ? store->GetValue(ENPacketDataType(dataType), row) : DBL_MAX;
 }
 
+const double* PaneAxisLink::PacketColumn(int memoryType, int dataType, int& readable) const
+{
+    readable = 0;
+    const CPacketMemory* store = m_pane.GetPacket(memoryType);
+    return store ? store->ColumnValues(ENPacketDataType(dataType), &readable) : nullptr;
+}
+
 int PaneAxisLink::GetPacketTotSize() const
 {
     return m_pane.GetPacketTotSize();

@@ -42,6 +42,7 @@ public:
     QString GetUserYDTString(int index) const override;
     QString GetUserXDTString(int index) const override;
     double GetPacketValue(int memoryType, int dataType, int row) const override;
+    const double* PacketColumn(int memoryType, int dataType, int& readable) const override;
     int GetPacketTotSize() const override;
     int GetStartIndex() const override;
     int GetEndIndex() const override;
