@@ -2,8 +2,8 @@
 // the double pushing records (10,000 a second by default) over the codes the screens
 // registered, with five charts (the chart, the special chart, the graph, the sheet chart and
 // the mini chart), three ladders (quote, balance, futures) and the watch list open. After the
-// first minute the resident size of this process (the terminal) and of the LinkManager is
-// taken at intervals; the run ends with the table and with the largest of each over its size
+// first minute the resident size of this process (the terminal) and of the LinkManager, and
+// this process's heap, are taken at intervals; the run ends with the table and with the largest of each over its size
 // at the first minute, which stays within 10% when nothing the screens no longer need is kept.
 //   TerminalSoakBench                 an hour at 10,000 records a second, a row a minute
 //   KAVRA_SOAK_SECONDS=S              how long after the first minute (default 3600)
