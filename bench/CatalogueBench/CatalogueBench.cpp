@@ -1,8 +1,8 @@
 // The sample's catalogue of chart items on one chart: every entry of the shipped libraries
 // (sample/Data/Chart, as the terminal's chart finds them in its system chart folder) added to
-// a chart of 10,000 day bars through the pane's add by name and drawn, one at a time, and then
-// taken off again; each case times the add and the draw of its item against a redraw of the
-// bare chart in the same iterations, and reports the ratio as x_bare.
+// a chart of 10,000 day bars through the pane's add by name, which draws the chart with it, one
+// at a time, and then taken off again; each case times the add with its draw against a redraw
+// of the bare chart in the same iterations, and reports the ratio as x_bare.
 //
 //   CatalogueBench [benchmark options]   every item, timed
 //   CatalogueBench --smoke               every item once over 2,000 bars
@@ -156,8 +156,8 @@ void AddAndDraw(benchmark::State& state, const Item& item)
         const auto start = std::chrono::steady_clock::now();
         chart.Chain().DrawBlockChain(ENDataParsingType(0));
         const auto drawn = std::chrono::steady_clock::now();
+        // As the chart window adds an item the trader picks: the add redraws the chart once.
         pane.AddFMChartObj(ENObjectKindType(item.kind), item.number, item.name, -1, 0, nullptr, 1);
-        chart.Chain().DrawBlockChain(ENDataParsingType(0));
         const auto end = std::chrono::steady_clock::now();
         state.SetIterationTime(Seconds(end - drawn));
         bare += Seconds(drawn - start);

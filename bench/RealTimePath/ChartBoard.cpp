@@ -1,5 +1,6 @@
 #include "ChartBoard.h"
 
+#include "EventLog.h"
 #include "PathRecords.h"
 
 #include "ChartRealFeed.h"
@@ -95,6 +96,8 @@ ChartBoard::ChartBoard(int charts, bool windows, const QString& systemFolder, co
     QObject::connect(&m_stallTimer, &QTimer::timeout, this, [this] {
         const qint64 late = m_sinceTick.nsecsElapsed() - 1000000;
         m_longestStallNs = std::max(m_longestStallNs, late);
+        if (EventLog::Enabled())
+            EventLog::NoteTimerFire(EventLog::NowNs(), late);
         m_sinceTick.restart();
     });
 }

@@ -12,6 +12,7 @@
 // With --charts each control's trades go to a chart of its own (ChartBoard.h), every window
 // of a live chart open with --windows 1; the report adds the charts' figures.
 #include "ChartBoard.h"
+#include "EventLog.h"
 #include "TerminalScreen.h"
 
 #include "Memory/MemoryImpl.h"
@@ -84,11 +85,17 @@ public:
             --m_depth;
             return handled;
         }
-        QElapsedTimer wall;
-        wall.start();
+        const qint64 start = EventLog::NowNs();
         const qint64 cpu = ThreadCpuNs();
+        // Noted before the handling: the receiver may be gone after it.
+        const bool logged = EventLog::Enabled();
+        const int type = int(event->type());
+        const QByteArray what = logged ? EventLog::Describe(receiver) : QByteArray();
         const bool handled = QApplication::notify(receiver, event);
-        ChartBoard::NoteEvent(wall.nsecsElapsed(), ThreadCpuNs() - cpu);
+        const qint64 wall = EventLog::NowNs() - start, used = ThreadCpuNs() - cpu;
+        ChartBoard::NoteEvent(wall, used);
+        if (logged)
+            EventLog::NoteEvent(start, wall, used, what, type);
         --m_depth;
         return handled;
     }
@@ -172,10 +179,13 @@ int main(int argc, char** argv)
             const QByteArray line = pending.left(end).trimmed();
             pending.remove(0, end + 1);
             if (line == "report") {
+                if (EventLog::Enabled())
+                    EventLog::Write();
                 Say("REPORT " + screen.Log().Report().toLatin1() + ' ' + screen.PaintReport());
             } else if (line == "reset") {
                 screen.Log().Reset();
                 screen.ResetPaints();
+                EventLog::Reset();
                 Say("OK");
             } else if (line.startsWith("await ")) {
                 awaited = line.mid(6).toLongLong();

@@ -9,6 +9,7 @@
 #include <QRegion>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 
@@ -18,9 +19,15 @@
 
 namespace {
 
-// n / d rounded down (d > 0).
+// n / d rounded down (d > 0). A line within a picture keeps both in 32 bits, where the
+// division is several times quicker than at 64.
 inline long long FloorDiv(long long n, long long d)
 {
+    if (n > INT_MIN && n <= INT_MAX && d <= INT_MAX) {
+        const int n32 = int(n), d32 = int(d);
+        const int q32 = n32 / d32;
+        return (n32 % d32 < 0) ? q32 - 1 : q32;
+    }
     const long long q = n / d;
     return (n % d < 0) ? q - 1 : q;
 }
@@ -38,6 +45,8 @@ inline void FillRow(std::uint32_t* at, long long n, std::uint32_t value)
     std::fill_n(at, n, value);
 }
 
+} // namespace
+
 // The inputs and the parts of the last Begin that worked them out (per thread: each
 // painting thread draws with its own painters).
 struct DirectClipParts {
@@ -49,7 +58,16 @@ struct DirectClipParts {
     QRect part[64];
     int parts = 0;
     QRect bounds;
+    // The painter a DirectClipHold keeps these parts for (its clip is not read again), and its
+    // picture as the hold's Begin found it.
+    const QPainter* heldBy = nullptr;
+    const QPaintDevice* heldDevice = nullptr;
+    std::uint32_t* bits = nullptr;
+    qsizetype stride = 0;
+    int format = 0;
 };
+
+namespace {
 
 DirectClipParts& LastDirectClipParts()
 {
@@ -66,6 +84,16 @@ bool DirectPixels::Begin(QPainter& dc)
     const QPainter::CompositionMode mode = dc.compositionMode();
     if (mode != QPainter::CompositionMode_SourceOver && mode != QPainter::CompositionMode_Source)
         return false;
+    // Under a hold on this painter, at the translation it had: its picture, engine and clip are
+    // the ones the hold's Begin checked and read.
+    if (const DirectClipParts& held = LastDirectClipParts(); held.valid && held.heldBy == &dc) {
+        const QTransform& transform = dc.transform();
+        if (transform.type() <= QTransform::TxTranslate && transform.dx() == held.dx && transform.dy() == held.dy
+            && dc.device() == held.heldDevice) {
+            TakeHeld(held);
+            return true;
+        }
+    }
     QPaintDevice* device = dc.device();
     if (!device || device->devType() != QInternal::Image)
         return false;
@@ -98,6 +126,7 @@ bool DirectPixels::Begin(QPainter& dc)
     if (!last.valid || last.clipped != clipped || last.dx != m_dx || last.dy != m_dy || last.width != picture.width()
         || last.height != picture.height() || last.clip != clip) {
         last.valid = false;
+        last.heldBy = nullptr;
         if (clip.rectCount() > kMaxParts)
             return false;
         last.clipped = clipped;
@@ -129,15 +158,7 @@ bool DirectPixels::Begin(QPainter& dc)
         last.bounds = m_bounds;
         last.valid = true;
     } else {
-        std::copy_n(last.part, last.parts, m_part);
-        m_parts = last.parts;
-        m_bounds = last.bounds;
-        if (m_parts == 0) {
-            m_left = m_top = 0;
-            m_right = m_bottom = -1;
-        } else {
-            SelectPart(0);
-        }
+        TakeParts(last);
     }
     m_opaqueFormat = format == QImage::Format_RGB32;
     m_format = int(format);
@@ -526,4 +547,56 @@ void DenseLines::Finish()
 {
     if (m_lines)
         m_lines->Finish();
+}
+
+void DirectPixels::HoldFor(const QPainter& dc) const
+{
+    DirectClipParts& last = LastDirectClipParts();
+    last.heldBy = &dc;
+    last.heldDevice = dc.device();
+    last.bits = m_bits;
+    last.stride = m_stride;
+    last.format = m_format;
+}
+
+void DirectPixels::TakeParts(const DirectClipParts& last)
+{
+    std::copy_n(last.part, last.parts, m_part);
+    m_parts = last.parts;
+    m_bounds = last.bounds;
+    if (m_parts == 0) {
+        m_left = m_top = 0;
+        m_right = m_bottom = -1;
+    } else {
+        SelectPart(0);
+    }
+}
+
+void DirectPixels::TakeHeld(const DirectClipParts& held)
+{
+    m_dx = held.dx;
+    m_dy = held.dy;
+    TakeParts(held);
+    m_bits = held.bits;
+    m_stride = held.stride;
+    m_format = held.format;
+    m_opaqueFormat = held.format == QImage::Format_RGB32;
+    m_width = held.width;
+    m_height = held.height;
+}
+
+DirectClipHold::DirectClipHold(QPainter* dc)
+{
+    DirectPixels pixels;
+    if (!dc || !dc->isActive() || !pixels.Begin(*dc))
+        return;
+    pixels.HoldFor(*dc);
+    m_dc = dc;
+}
+
+DirectClipHold::~DirectClipHold()
+{
+    DirectClipParts& last = LastDirectClipParts();
+    if (m_dc && last.heldBy == m_dc)
+        last.heldBy = nullptr;
 }

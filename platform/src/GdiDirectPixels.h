@@ -11,6 +11,7 @@
 #include <vector>
 
 class QPainter;
+struct DirectClipParts;
 
 // A painter's 32-bit image prepared for opaque pixels written straight into it, where that
 // gives exactly what the painter's own solid fills of the same pixels give: no raster
@@ -46,6 +47,9 @@ public:
     void Read(int left, int y, std::uint32_t* values, int count) const;
     // The picture's pixel format, as QImage::Format.
     int Format() const { return m_format; }
+    // Keeps this Begin's picture and clip for the painter (a DirectClipHold): Begin on it takes
+    // them again, at the same translation, without reading its clip, till the hold ends.
+    void HoldFor(const QPainter& dc) const;
 
 protected:
     // The clip's rectangles that may be written, in device coordinates; SelectPart makes part
@@ -61,6 +65,10 @@ protected:
     }
     // Takes the bounds of the parts kept and selects the first (nothing when none is left).
     void SettleParts();
+    // The parts worked out last (Begin's or a hold's), the first selected.
+    void TakeParts(const DirectClipParts& last);
+    // What the hold on the painter keeps.
+    void TakeHeld(const DirectClipParts& held);
 
     std::uint32_t* m_bits = nullptr;
     qsizetype m_stride = 0; // pixels per row

@@ -7,10 +7,15 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
+#include <QCoreApplication>
 #include <QPainter>
+#include <QPointer>
+#include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -61,6 +66,12 @@ using Layout = std::array<Glyph, kCharacters>;
 
 enum class Proof { Unknown, Holds, Fails };
 
+// The steps of one proof: the next to run and how many compared a composed sample with Qt's.
+struct ProofSteps {
+    int next = 0;
+    int compared = 0;
+};
+
 // A pixel a glyph changes, relative to its pen's whole pixel and its rectangle's top.
 struct Pixel {
     int x;
@@ -103,6 +114,14 @@ struct Font {
     Proof widths = Proof::Unknown;
     Proof pixels = Proof::Unknown;
     Proof blends = Proof::Unknown;
+    // Where the pixels' and the blends' proofs stopped (they run in steps).
+    ProofSteps pixelSteps;
+    ProofSteps blendSteps;
+    // A proof a drawing asked for goes on between the event loop's events too, on a picture
+    // of the target's resolution (what the proof reads of the target) with this font.
+    bool pixelsWanted = false;
+    bool blendsWanted = false;
+    QImage standIn;
     std::array<qint64, kCharacters> advances{}; // in 1/64 pixel
     QHash<qint64, Layout> layouts;
     QHash<PaintedKey, std::shared_ptr<const Painted>> painted;
@@ -330,36 +349,93 @@ bool Compose(Font& font, const QPainter& dc, const QImage& target, QSize size, i
     });
 }
 
+// A proof runs in steps, one sample layout each, from where it stopped: a font new to a live
+// chart is proven in slices, within its draws and between the event loop's events, instead of
+// holding one draw for tens of milliseconds, and its numbers are drawn by the painter itself
+// meanwhile (as where a proof fails). A proof takes at most kProofSliceNs of a thread's time
+// in every kProofPeriodNs.
+constexpr qint64 kProofSliceNs = 1000000;
+constexpr qint64 kProofPeriodNs = 4000000;
+
+qint64 MonotonicNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// Runs the steps left (step(i) Holds: passed or left out, counted in `compared` by the step),
+// all of them where `whole`, else within the thread's proving time: Unknown while steps are left.
+template <class Step>
+Proof RunProof(ProofSteps& steps, int count, bool whole, Step step)
+{
+    thread_local qint64 periodStart = 0, spent = 0;
+    while (steps.next < count) {
+        const qint64 start = MonotonicNs();
+        if (start - periodStart >= kProofPeriodNs) {
+            periodStart = start;
+            spent = 0;
+        }
+        if (!whole && spent >= kProofSliceNs)
+            return Proof::Unknown;
+        const Proof proof = step(steps.next);
+        spent += MonotonicNs() - start;
+        if (proof == Proof::Fails)
+            return Proof::Fails;
+        ++steps.next;
+    }
+    return Proof::Holds;
+}
+
+// A proof's sample layout: step i of kSampleLayouts (sample, horizontal and vertical
+// alignment, room of both parities across and down).
+constexpr int kExtras[] = {0, 1, 5, 6};
+constexpr int kHorizontals[] = {int(Qt::AlignLeft), int(Qt::AlignRight), int(Qt::AlignHCenter)};
+constexpr int kVerticals[] = {int(Qt::AlignVCenter), int(Qt::AlignTop)};
+constexpr int kSampleLayouts = int(std::size(kSamples) * std::size(kHorizontals) * std::size(kVerticals) * std::size(kExtras));
+
+struct SampleLayout {
+    const QString& sample;
+    int horizontal;
+    int flags;
+    QSize size;
+};
+
+SampleLayout SampleLayoutOf(const Font& font, int lineHeight, int step)
+{
+    const int extra = kExtras[step % int(std::size(kExtras))];
+    step /= int(std::size(kExtras));
+    const int vertical = kVerticals[step % int(std::size(kVerticals))];
+    step /= int(std::size(kVerticals));
+    const int horizontal = kHorizontals[step % int(std::size(kHorizontals))];
+    const QString& sample = kSamples[step / int(std::size(kHorizontals))];
+    return {sample, horizontal, horizontal | vertical | Qt::TextSingleLine,
+            QSize(int(FloorDiv(AdvanceOf(font, sample) + kSteps - 1, kSteps)) + extra,
+                  lineHeight + (extra & 1) + (extra & 4))};
+}
+
 // The samples drawn by Qt and composed, in each alignment, centred with room of both parities.
-Proof ProvePixels(Font& font, const QPainter& dc, const QImage& target)
+Proof ProvePixels(Font& font, const QPainter& dc, const QImage& target, bool whole)
 {
     // The font's height in whole pixels (rows of that height hold a line a fraction higher).
     const int lineHeight = QFontMetrics(font.font, dc.device()).height();
-    std::vector<Row> drawn, composed;
-    for (const QString& sample : kSamples)
-        for (const int horizontal : {int(Qt::AlignLeft), int(Qt::AlignRight), int(Qt::AlignHCenter)})
-            for (const int vertical : {int(Qt::AlignVCenter), int(Qt::AlignTop)})
-                for (const int extra : {0, 1, 5, 6}) {
-                    const int flags = horizontal | vertical | Qt::TextSingleLine;
-                    if (horizontal != Qt::AlignLeft && sample.contains(QChar(kAlphabet[kSpace])))
-                        continue;
-                    // Room of both parities across and down.
-                    const QSize size(int(FloorDiv(AdvanceOf(font, sample) + kSteps - 1, kSteps)) + extra,
-                                     lineHeight + (extra & 1) + (extra & 4));
-                    const int room = 2 * size.height() + 16;
-                    int drawnHeight = 0, composedHeight = 0;
-                    if (!DrawnRows(dc, target, QSize(size.width() + 2 * room, size.height() + 2 * room),
-                                   QRect(QPoint(room, room), size), flags, sample, &drawn, &drawnHeight)
-                        || !Compose(font, dc, target, size, flags, sample, &composed, &composedHeight))
-                        return Proof::Fails;
-                    const auto same = [](const Row& a, const Row& b) {
-                        return a.y == b.y && a.left == b.left && a.right == b.right;
-                    };
-                    if (drawnHeight != composedHeight
-                        || !std::equal(drawn.begin(), drawn.end(), composed.begin(), composed.end(), same))
-                        return Proof::Fails;
-                }
-    return Proof::Holds;
+    return RunProof(font.pixelSteps, kSampleLayouts, whole, [&](int step) {
+        const SampleLayout layout = SampleLayoutOf(font, lineHeight, step);
+        if (layout.horizontal != Qt::AlignLeft && layout.sample.contains(QChar(kAlphabet[kSpace])))
+            return Proof::Holds;
+        const QSize size = layout.size;
+        const int room = 2 * size.height() + 16;
+        std::vector<Row> drawn, composed;
+        int drawnHeight = 0, composedHeight = 0;
+        if (!DrawnRows(dc, target, QSize(size.width() + 2 * room, size.height() + 2 * room), QRect(QPoint(room, room), size),
+                       layout.flags, layout.sample, &drawn, &drawnHeight)
+            || !Compose(font, dc, target, size, layout.flags, layout.sample, &composed, &composedHeight))
+            return Proof::Fails;
+        const auto same = [](const Row& a, const Row& b) { return a.y == b.y && a.left == b.left && a.right == b.right; };
+        return drawnHeight == composedHeight
+                       && std::equal(drawn.begin(), drawn.end(), composed.begin(), composed.end(), same)
+                   ? Proof::Holds
+                   : Proof::Fails;
+    });
 }
 
 // The pixels a glyph changes, drawn alone with its pen that fraction of a pixel right of a
@@ -638,7 +714,7 @@ std::vector<Pixel> ChangedPixels(const QImage& picture, std::uint32_t background
 // The samples drawn by Qt and composed over a background in white and over white in a
 // colour, in each alignment, with room of both parities, those whose glyphs touch one pixel
 // among them. Holds when every composed one is Qt's and some were composed.
-Proof ProveBlends(Font& font, const QPainter& dc, const QImage& target)
+Proof ProveBlends(Font& font, const QPainter& dc, const QImage& target, bool whole)
 {
     const int lineHeight = QFontMetrics(font.font, dc.device()).height();
     struct Over {
@@ -646,51 +722,111 @@ Proof ProveBlends(Font& font, const QPainter& dc, const QImage& target)
         std::uint32_t background;
     };
     const Over overs[] = {{QColor(Qt::white), 0xFF000000u}, {QColor(17, 130, 200), 0xFFFFFFFFu}};
-    int compared = 0;
-    for (const QString& sample : kSamples)
-        for (const int horizontal : {int(Qt::AlignLeft), int(Qt::AlignRight), int(Qt::AlignHCenter)})
-            for (const int vertical : {int(Qt::AlignVCenter), int(Qt::AlignTop)})
-                for (const int extra : {0, 1, 5, 6})
-                    for (const Over& over : overs) {
-                        const int flags = horizontal | vertical | Qt::TextSingleLine;
-                        const QSize size(int(FloorDiv(AdvanceOf(font, sample) + kSteps - 1, kSteps)) + extra,
-                                         lineHeight + (extra & 1) + (extra & 4));
-                        QPoint origin;
-                        int composedHeight = 0;
-                        const QImage composed = ComposePicture(font, dc, target, size, flags, sample, QImage::Format_RGB32,
-                                                               over.background, over.colour, &origin, &composedHeight);
-                        if (composed.isNull())
-                            continue;
-                        const int room = 2 * size.height() + 16;
-                        QImage& drawn = KeptScratch(QSize(size.width() + 2 * room, size.height() + 2 * room),
-                                                    QImage::Format_RGB32, target, over.background);
-                        QRect bounds;
-                        {
-                            QPainter p(&drawn);
-                            DrawTextAs(p, dc, over.colour);
-                            p.drawText(QRect(QPoint(room, room), size), flags, sample, &bounds);
-                        }
-                        const std::vector<Pixel> qt = ChangedPixels(drawn, over.background, QPoint(room, room));
-                        const std::vector<Pixel> ours = ChangedPixels(composed, over.background, origin);
-                        const auto same = [](const Pixel& a, const Pixel& b) {
-                            return a.x == b.x && a.y == b.y && a.value == b.value;
-                        };
-                        if (bounds.height() != composedHeight
-                            || !std::equal(qt.begin(), qt.end(), ours.begin(), ours.end(), same))
-                            return Proof::Fails;
-                        ++compared;
-                    }
-    return compared > 0 ? Proof::Holds : Proof::Fails;
+    const int count = kSampleLayouts * int(std::size(overs));
+    const Proof proof = RunProof(font.blendSteps, count, whole, [&](int step) {
+        const Over& over = overs[step % int(std::size(overs))];
+        const SampleLayout layout = SampleLayoutOf(font, lineHeight, step / int(std::size(overs)));
+        const QSize size = layout.size;
+        QPoint origin;
+        int composedHeight = 0;
+        const QImage composed = ComposePicture(font, dc, target, size, layout.flags, layout.sample, QImage::Format_RGB32,
+                                               over.background, over.colour, &origin, &composedHeight);
+        if (composed.isNull())
+            return Proof::Holds;
+        const int room = 2 * size.height() + 16;
+        QImage& drawn =
+            KeptScratch(QSize(size.width() + 2 * room, size.height() + 2 * room), QImage::Format_RGB32, target, over.background);
+        QRect bounds;
+        {
+            QPainter p(&drawn);
+            DrawTextAs(p, dc, over.colour);
+            p.drawText(QRect(QPoint(room, room), size), layout.flags, layout.sample, &bounds);
+        }
+        const std::vector<Pixel> qt = ChangedPixels(drawn, over.background, QPoint(room, room));
+        const std::vector<Pixel> ours = ChangedPixels(composed, over.background, origin);
+        const auto same = [](const Pixel& a, const Pixel& b) { return a.x == b.x && a.y == b.y && a.value == b.value; };
+        if (bounds.height() != composedHeight || !std::equal(qt.begin(), qt.end(), ours.begin(), ours.end(), same))
+            return Proof::Fails;
+        ++font.blendSteps.compared;
+        return Proof::Holds;
+    });
+    return proof == Proof::Holds && font.blendSteps.compared == 0 ? Proof::Fails : proof;
 }
 
 // One table per thread: painting on images may happen on any thread.
-Font* ProvenFont(const QPainter& dc, const QImage* target, bool blends = false)
+PainterFontTable<Font, kFonts>& FontTable()
+{
+    thread_local PainterFontTable<Font, kFonts> fonts;
+    return fonts;
+}
+
+void ProveAside();
+
+// On the application's thread a proof a drawing asked for also goes on from a timer, a slice
+// every proving period, so that it ends within a few of them however seldom the font is drawn.
+void ContinueProofsAside()
+{
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application || QThread::currentThread() != application->thread())
+        return;
+    static QPointer<QTimer> timer;
+    if (!timer) {
+        timer = new QTimer(application);
+        timer->setSingleShot(true);
+        timer->setTimerType(Qt::PreciseTimer);
+        timer->setInterval(int(kProofPeriodNs / 1000000));
+        QObject::connect(timer, &QTimer::timeout, [] { ProveAside(); });
+    }
+    if (!timer->isActive())
+        timer->start();
+}
+
+void ProveAside()
+{
+    bool pending = false;
+    FontTable().ForEach([&](Font& font) {
+        if (font.standIn.isNull() || !(font.pixelsWanted || font.blendsWanted))
+            return;
+        QPainter dc(&font.standIn);
+        dc.setRenderHints(QPainter::RenderHints(~0), false);
+        dc.setRenderHints(font.hints, true);
+        dc.setLayoutDirection(font.direction);
+        dc.setFont(font.font);
+        if (font.pixelsWanted && font.pixels == Proof::Unknown)
+            font.pixels = ProvePixels(font, dc, font.standIn, false);
+        if (font.blendsWanted && font.blends == Proof::Unknown)
+            font.blends = ProveBlends(font, dc, font.standIn, false);
+        pending = pending || (font.pixelsWanted && font.pixels == Proof::Unknown)
+                  || (font.blendsWanted && font.blends == Proof::Unknown);
+    });
+    if (pending)
+        ContinueProofsAside();
+}
+
+// Notes the proof a drawing asks for and runs a slice of it; Unknown while steps are left.
+Proof AskProof(Font& font, const QPainter& dc, const QImage& target, bool blends, bool whole)
+{
+    bool& wanted = blends ? font.blendsWanted : font.pixelsWanted;
+    if (!wanted) {
+        wanted = true;
+        font.standIn = QImage(1, 1, QImage::Format_RGB32);
+        font.standIn.setDotsPerMeterX(target.dotsPerMeterX());
+        font.standIn.setDotsPerMeterY(target.dotsPerMeterY());
+    }
+    const Proof proof = blends ? ProveBlends(font, dc, target, whole) : ProvePixels(font, dc, target, whole);
+    if (proof == Proof::Unknown)
+        ContinueProofsAside();
+    return proof;
+}
+
+// A font whose proof has steps left is not proven yet: its numbers are the painter's until it
+// is; `whole` runs the proof to its end.
+Font* ProvenFont(const QPainter& dc, const QImage* target, bool blends = false, bool whole = false)
 {
     // Numbers have no strong direction: an automatic one lays them out left to right.
     if (!dc.device() || dc.layoutDirection() == Qt::RightToLeft)
         return nullptr;
-    thread_local PainterFontTable<Font, kFonts> fonts;
-    Font& font = fonts.Of(dc);
+    Font& font = FontTable().Of(dc);
     if (font.widths == Proof::Unknown)
         font.widths = ProveWidths(font, dc.device());
     if (font.widths != Proof::Holds)
@@ -701,11 +837,11 @@ Font* ProvenFont(const QPainter& dc, const QImage* target, bool blends = false)
         return nullptr;
     if (blends) {
         if (font.blends == Proof::Unknown)
-            font.blends = ProveBlends(font, dc, *target);
+            font.blends = AskProof(font, dc, *target, true, whole);
         return font.blends == Proof::Holds ? &font : nullptr;
     }
     if (font.pixels == Proof::Unknown)
-        font.pixels = ProvePixels(font, dc, *target);
+        font.pixels = AskProof(font, dc, *target, false, whole);
     return font.pixels == Proof::Holds ? &font : nullptr;
 }
 
@@ -767,7 +903,7 @@ bool BlendedPixels(const QPainter& dc, const QImage& target, QSize size, int fla
 
 bool Composed(const QPainter& dc, const QImage& target)
 {
-    return ProvenFont(dc, &target) != nullptr || ProvenFont(dc, &target, true) != nullptr;
+    return ProvenFont(dc, &target, false, true) != nullptr || ProvenFont(dc, &target, true, true) != nullptr;
 }
 
 } // namespace NumberGlyphs

@@ -31,6 +31,10 @@ constexpr qsizetype kSpansPerFont = 1 << 15;
 // number of pixels (those they change).
 constexpr qsizetype kBlendsPerFont = 512;
 constexpr qsizetype kBlendPixelsPerFont = 1 << 17;
+// Blended texts over pixels of many values are kept per colour with a table for each pixel
+// their glyphs touch: of a bounded number of bytes.
+constexpr qsizetype kChannelTablesPerFont = 256;
+constexpr qsizetype kChannelBytesPerFont = 1 << 20;
 // These bounds hold what a frame's texts need (the ladders' cells and the charts' labels are
 // found kept at every repaint) and little more: the eight fonts' kept texts were the part of
 // the terminal's heap that still grew over an hour of a busy market.
@@ -105,6 +109,41 @@ struct Blend {
     std::vector<std::uint32_t> values;
 };
 
+// A blended text in one colour and pixel format, over pixels of any values.
+struct ChannelKey {
+    Key text;
+    quint64 colour; // QRgba64
+    int format;
+    bool operator==(const ChannelKey& other) const
+    {
+        return colour == other.colour && format == other.format && text == other.text;
+    }
+};
+
+size_t qHash(const ChannelKey& key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.text, key.colour, key.format);
+}
+
+// What the text makes of each pixel its glyphs touch, channel by channel: the painter blends
+// a glyph pixel's blue, green and red each with the same channel of the opaque pixel under it
+// alone, so 256 values a channel give every pixel over any background. The pixels the glyphs
+// touch (the mask's support, span by span from the left) share the tables of their class.
+struct Channels {
+    bool usable = false;
+    std::vector<std::uint16_t> classOf; // per pixel the glyphs touch
+    std::vector<std::uint8_t> tables; // per class: 256 blue, 256 green, 256 red
+    qsizetype Bytes() const { return qsizetype(classOf.size() * 2 + tables.size()); }
+};
+
+// The pixel the text's k-th touched pixel becomes over the opaque pixel `under`.
+inline std::uint32_t BlendedByChannels(const Channels& channels, int k, std::uint32_t under)
+{
+    const std::uint8_t* table = channels.tables.data() + size_t(channels.classOf[size_t(k)]) * 768;
+    return 0xFF000000u | std::uint32_t(table[under & 0xFFu]) | std::uint32_t(table[256 + ((under >> 8) & 0xFFu)]) << 8
+        | std::uint32_t(table[512 + ((under >> 16) & 0xFFu)]) << 16;
+}
+
 struct Font {
     QFont font;
     int dpiX = 0;
@@ -120,15 +159,19 @@ struct Font {
     KeptGenerations<BlendKey, std::shared_ptr<const Blend>> blends{kBlendsPerFont};
     // The pixels of the blends of the newer generation.
     qsizetype blendPixels = 0;
+    KeptGenerations<ChannelKey, std::shared_ptr<const Channels>> channels{kChannelTablesPerFont};
+    // The bytes of the channel tables of the newer generation.
+    qsizetype channelBytes = 0;
 };
 
 // A picture of the painter's resolution and the given format, filled with `background`, the
 // text drawn on it in `colour` with the painter's font, hints and direction, rectangles of room
 // around it; *origin is where the rectangle's top left corner lies in it. A null picture when
 // the text and its room are too large.
-QImage DrawAside(const QPainter& dc, const QImage& target, const QRect& rect, int flags, const QString& text,
-                 QImage::Format format, std::uint32_t background, const QColor& colour, QPoint* origin,
-                 QRect* drawn)
+template <class FillUnder>
+QImage DrawAsideOver(const QPainter& dc, const QImage& target, const QRect& rect, int flags, const QString& text,
+                     QImage::Format format, const FillUnder& fillUnder, const QColor& colour, QPoint* origin,
+                     QRect* drawn)
 {
     const QFontMetrics metrics(dc.font(), dc.device());
     const qsizetype lines = text.count(QLatin1Char('\n')) + text.count(QChar::LineSeparator) + 1;
@@ -145,7 +188,7 @@ QImage DrawAside(const QPainter& dc, const QImage& target, const QRect& rect, in
     QImage scratch(int(width), int(height), format);
     scratch.setDotsPerMeterX(target.dotsPerMeterX());
     scratch.setDotsPerMeterY(target.dotsPerMeterY());
-    scratch.fill(background);
+    fillUnder(scratch);
     {
         QPainter p(&scratch);
         DrawTextAs(p, dc, colour);
@@ -153,6 +196,15 @@ QImage DrawAside(const QPainter& dc, const QImage& target, const QRect& rect, in
     }
     *origin = QPoint(int(roomX), int(roomY));
     return scratch;
+}
+
+QImage DrawAside(const QPainter& dc, const QImage& target, const QRect& rect, int flags, const QString& text,
+                 QImage::Format format, std::uint32_t background, const QColor& colour, QPoint* origin,
+                 QRect* drawn)
+{
+    return DrawAsideOver(
+        dc, target, rect, flags, text, format, [background](QImage& scratch) { scratch.fill(background); }, colour,
+        origin, drawn);
 }
 
 // The text drawn in white on black; its white pixels are the mask. Other colours (an
@@ -368,6 +420,134 @@ Blend FindBlend(const QPainter& dc, const QImage& target, const QRect& rect, int
     return blend;
 }
 
+// The grey of value b (0..255) in every channel, opaque.
+constexpr std::uint32_t Grey(int b)
+{
+    return 0xFF000000u | std::uint32_t(b) * 0x010101u;
+}
+
+// A blended text's channel tables in one colour and format: the text is drawn over each of the
+// 256 greys, side by side in tiles of one picture (the pixels it touches relative to its
+// rectangle do not depend on where the rectangle lies), which gives what every pixel the glyphs
+// touch makes of each value of a channel. The tables are then proven: the text drawn over
+// pictures of random opaque pixels changes none but the pixels its glyphs touch, each to what
+// the tables give. Unusable where that fails, where the text changes a pixel of a tile other
+// than those, or where a changed pixel is not opaque.
+Channels FindChannels(const QPainter& dc, const QImage& target, const QRect& rect, int flags, const QString& text,
+                      const Mask& mask, const ChannelKey& key)
+{
+    Channels channels;
+    constexpr int kPad = 2, kTiles = 16;
+    const int boxWidth = mask.right - mask.left + 1, boxHeight = mask.bottom - mask.top + 1;
+    const int tileWidth = boxWidth + 2 * kPad, tileHeight = boxHeight + 2 * kPad;
+    if (boxWidth <= 0 || boxHeight <= 0 || kTiles * tileWidth > kLargest || kTiles * tileHeight > kLargest)
+        return channels;
+    // Each pixel the glyphs touch, by its place in the box: its index along the support.
+    std::vector<int> index(size_t(boxWidth) * size_t(boxHeight), -1);
+    int touched = 0;
+    for (const Span& span : mask.support)
+        for (int x = span.left; x <= span.right; ++x) {
+            int& at = index[size_t(span.y - mask.top) * size_t(boxWidth) + size_t(x - mask.left)];
+            if (at >= 0)
+                return channels;
+            at = touched++;
+        }
+    const QImage::Format format = QImage::Format(key.format);
+    const QColor colour = QColor::fromRgba64(QRgba64::fromRgba64(key.colour));
+    QImage tiles(kTiles * tileWidth, kTiles * tileHeight, format);
+    tiles.setDotsPerMeterX(target.dotsPerMeterX());
+    tiles.setDotsPerMeterY(target.dotsPerMeterY());
+    const auto tileOrigin = [&](int b) { return QPoint(b % kTiles * tileWidth, b / kTiles * tileHeight); };
+    for (int b = 0; b < 256; ++b) {
+        const QPoint at = tileOrigin(b);
+        for (int y = 0; y < tileHeight; ++y)
+            std::fill_n(reinterpret_cast<std::uint32_t*>(tiles.scanLine(at.y() + y)) + at.x(), tileWidth, Grey(b));
+    }
+    {
+        QPainter p(&tiles);
+        DrawTextAs(p, dc, colour);
+        for (int b = 0; b < 256; ++b)
+            p.drawText(QRect(tileOrigin(b) + QPoint(kPad - mask.left, kPad - mask.top), rect.size()), flags, text);
+    }
+    // Per pixel the glyphs touch: its blue, green and red tables one after another.
+    std::vector<std::uint8_t> raw(size_t(touched) * 768);
+    for (int b = 0; b < 256; ++b) {
+        const QPoint at = tileOrigin(b);
+        for (int y = 0; y < tileHeight; ++y) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(tiles.constScanLine(at.y() + y)) + at.x();
+            const int by = y - kPad;
+            for (int x = 0; x < tileWidth; ++x) {
+                const int bx = x - kPad;
+                const bool inBox = bx >= 0 && bx < boxWidth && by >= 0 && by < boxHeight;
+                const int k = inBox ? index[size_t(by) * size_t(boxWidth) + size_t(bx)] : -1;
+                const std::uint32_t pixel = row[x];
+                if (k < 0) {
+                    if (pixel != Grey(b))
+                        return channels;
+                    continue;
+                }
+                if ((pixel >> 24) != 0xFFu)
+                    return channels;
+                std::uint8_t* table = raw.data() + size_t(k) * 768;
+                table[b] = std::uint8_t(pixel);
+                table[256 + b] = std::uint8_t(pixel >> 8);
+                table[512 + b] = std::uint8_t(pixel >> 16);
+            }
+        }
+    }
+    // Pixels of equal tables (equal coverage) share one.
+    QHash<QByteArray, std::uint16_t> classes;
+    channels.classOf.resize(size_t(touched));
+    for (int k = 0; k < touched; ++k) {
+        const QByteArray table(reinterpret_cast<const char*>(raw.data()) + qsizetype(k) * 768, 768);
+        auto found = classes.constFind(table);
+        if (found == classes.constEnd()) {
+            if (classes.size() > 0xFFFF)
+                return Channels();
+            found = classes.insert(table, std::uint16_t(classes.size()));
+            channels.tables.insert(channels.tables.end(), raw.data() + size_t(k) * 768,
+                                   raw.data() + size_t(k + 1) * 768);
+        }
+        channels.classOf[size_t(k)] = *found;
+    }
+    // The proof: over random opaque pixels, the painter's text and the tables' agree.
+    for (std::uint64_t seed : {0x9E3779B97F4A7C15ULL, 0xD1B54A32D192ED03ULL}) {
+        QImage under;
+        const auto fillRandom = [&seed, &under](QImage& scratch) {
+            for (int y = 0; y < scratch.height(); ++y) {
+                auto* row = reinterpret_cast<std::uint32_t*>(scratch.scanLine(y));
+                for (int x = 0; x < scratch.width(); ++x) {
+                    seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+                    row[x] = 0xFF000000u | std::uint32_t(seed >> 40);
+                }
+            }
+            under = scratch.copy();
+        };
+        QPoint origin;
+        QRect drawn;
+        const QImage drawnOver = DrawAsideOver(dc, target, rect, flags, text, format, fillRandom, colour, &origin,
+                                               &drawn);
+        if (drawnOver.isNull())
+            return Channels();
+        for (int y = 0; y < drawnOver.height(); ++y) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(drawnOver.constScanLine(y));
+            const auto* below = reinterpret_cast<const std::uint32_t*>(under.constScanLine(y));
+            const int by = y - origin.y() - mask.top;
+            for (int x = 0; x < drawnOver.width(); ++x) {
+                const int bx = x - origin.x() - mask.left;
+                const bool inBox = bx >= 0 && bx < boxWidth && by >= 0 && by < boxHeight;
+                const int k = inBox ? index[size_t(by) * size_t(boxWidth) + size_t(bx)] : -1;
+                const std::uint32_t expected =
+                    k < 0 ? below[x] : BlendedByChannels(channels, k, below[x]);
+                if (row[x] != expected)
+                    return Channels();
+            }
+        }
+    }
+    channels.usable = true;
+    return channels;
+}
+
 // The mask of a number composed from its glyphs, where that gives the painter's pixels.
 bool Composed(const QPainter& dc, const QImage& target, const QRect& rect, int flags, const QString& text, Mask* mask)
 {
@@ -414,21 +594,45 @@ public:
                                           std::uint32_t background, int format)
     {
         Font& font = FontOf(dc);
-        BlendKey key{Key{text, flags, rect.width(), rect.height()}, colour, background, format};
-        if (const std::shared_ptr<const Blend>* found = font.blends.Find(key))
-            return *found;
-        if (font.blendPixels >= kBlendPixelsPerFont) {
-            font.blends.Rotate();
-            font.blendPixels = 0;
-        }
-        auto blend = std::make_shared<const Blend>(FindBlend(dc, target, rect, flags, text, mask, key));
-        font.blendPixels += qsizetype(blend->values.size());
-        font.blends.Insert(key, blend);
-        return blend;
+        const BlendKey key{Key{text, flags, rect.width(), rect.height()}, colour, background, format};
+        return KeptOrFound(font.blends, font.blendPixels, kBlendPixelsPerFont, key, [&] {
+            Blend blend = FindBlend(dc, target, rect, flags, text, mask, key);
+            return std::pair(std::move(blend), qsizetype(blend.values.size()));
+        });
+    }
+
+    std::shared_ptr<const Channels> GetChannels(const QPainter& dc, const QImage& target, const QRect& rect, int flags,
+                                                const QString& text, const Mask& mask, quint64 colour, int format)
+    {
+        Font& font = FontOf(dc);
+        const ChannelKey key{Key{text, flags, rect.width(), rect.height()}, colour, format};
+        return KeptOrFound(font.channels, font.channelBytes, kChannelBytesPerFont, key, [&] {
+            Channels channels = FindChannels(dc, target, rect, flags, text, mask, key);
+            return std::pair(std::move(channels), channels.Bytes());
+        });
     }
 
 private:
     Font& FontOf(const QPainter& dc) { return m_fonts.Of(dc); }
+
+    // What is kept under key, or what find() gives (and its size) kept there; the newer
+    // generation becomes the older first when what it holds has come to `most`.
+    template <class K, class V, class Find>
+    static std::shared_ptr<const V> KeptOrFound(KeptGenerations<K, std::shared_ptr<const V>>& kept, qsizetype& held,
+                                                qsizetype most, const K& key, const Find& find)
+    {
+        if (const std::shared_ptr<const V>* found = kept.Find(key))
+            return *found;
+        if (held >= most) {
+            kept.Rotate();
+            held = 0;
+        }
+        auto [value, size] = find();
+        auto shared = std::make_shared<const V>(std::move(value));
+        held += size;
+        kept.Insert(key, shared);
+        return shared;
+    }
 
     static qsizetype Spans(const Mask& mask) { return qsizetype(mask.spans.size() + mask.support.size()); }
 
@@ -447,15 +651,54 @@ private:
     PainterFontTable<Font, kFonts> m_fonts;
 };
 
+// A blended text over pixels of more values than a few (marks drawn on every bar of a dense
+// chart, over candles and over one another): each pixel its glyphs touch written from its
+// channel tables and the pixel under it. False (nothing written) where the tables are not
+// usable or a pixel under the text is not opaque.
+bool DrawByChannels(Cache& cache, const QPainter& dc, const QImage& target, const DirectPixels& pixels,
+                    const QRect& rect, int flags, const QString& text, const Mask& mask, int* height)
+{
+    const std::shared_ptr<const Channels> channels =
+        cache.GetChannels(dc, target, rect, flags, text, mask, quint64(dc.pen().color().rgba64()), pixels.Format());
+    if (!channels->usable)
+        return false;
+    // Every row read first: a pixel that is not opaque leaves the whole text to the painter.
+    thread_local std::vector<std::uint32_t> under;
+    under.assign(channels->classOf.size(), 0xFF000000u);
+    // Each span's row of pixels: where it lies in the picture and in `under`.
+    const auto eachSpan = [&](const auto& row) {
+        size_t at = 0;
+        for (const Span& span : mask.support) {
+            const int n = span.right - span.left + 1;
+            row(rect.x() + span.left, rect.y() + span.y, under.data() + at, n);
+            at += size_t(n);
+        }
+    };
+    eachSpan([&](int left, int row, std::uint32_t* values, int n) { pixels.Read(left, row, values, n); });
+    if (!std::all_of(under.begin(), under.end(), [](std::uint32_t pixel) { return (pixel >> 24) == 0xFFu; }))
+        return false;
+    for (size_t k = 0; k < under.size(); ++k)
+        under[k] = BlendedByChannels(*channels, int(k), under[k]);
+    eachSpan([&](int left, int row, const std::uint32_t* values, int n) { pixels.Copy(left, row, values, n); });
+    *height = mask.height;
+    return true;
+}
+
 } // namespace
 
 namespace {
 thread_local bool t_keepTexts = true;
+thread_local long long t_drawnByChannels = 0;
 } // namespace
 
 void KeepDrawnTexts(bool keep)
 {
     t_keepTexts = keep;
+}
+
+long long TextsDrawnByChannels()
+{
+    return t_drawnByChannels;
 }
 
 bool TextMasks::Draw(QPainter* dc, const QRect& rect, int flags, const QString& text, int* height)
@@ -504,7 +747,12 @@ bool TextMasks::Draw(QPainter* dc, const QRect& rect, int flags, const QString& 
     pixels.KeepWithin(left, top, right, bottom);
     for (const Span& span : mask.support)
         if (!pixels.RowValues(x + span.left, x + span.right, y + span.y, backgrounds, &count, kBackgrounds))
-            return false;
+        {
+            if (!DrawByChannels(cache, *dc, target, pixels, rect, flags, text, mask, height))
+                return false;
+            ++t_drawnByChannels;
+            return true;
+        }
     // None of the glyphs' pixels is one the clip shows: nothing to write.
     if (count == 0) {
         *height = mask.height;

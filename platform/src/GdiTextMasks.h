@@ -16,7 +16,9 @@ class QRect;
 // without antialiasing (an outline font such as the Korean one) sets pixels that depend on the
 // colour and the pixel under each alone: over a background of one value its pixels are kept
 // per colour, background and pixel format, and written again where the text's box holds that
-// one value (a title row over the pane's background). Antialiased text (a painter's default,
+// one value (a title row over the pane's background); over pixels of many values (marks drawn
+// on every bar over candles and over one another) it is written from tables of what each of
+// its pixels makes of each value of a colour channel under it. Antialiased text (a painter's default,
 // as the ladders' cells draw it) blends the same way: its pixels are always kept per colour,
 // background and format, each found by drawing the text over that background and checked to
 // change no pixel outside the ones its glyphs touch.
@@ -24,7 +26,7 @@ class TextMasks {
 public:
     // Draws as dc->drawText(rect, flags, text, &drawn) does and gives drawn.height(); false
     // (nothing drawn) when the painter must draw the text itself: opaque text, word wrap, a
-    // painter that cannot be drawn on directly, blended glyphs over pixels of more values
-    // than a few.
+    // painter that cannot be drawn on directly, blended glyphs whose channel tables do not
+    // give the painter's pixels or over pixels that are not opaque.
     bool Draw(QPainter* dc, const QRect& rect, int flags, const QString& text, int* height);
 };

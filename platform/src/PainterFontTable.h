@@ -43,6 +43,14 @@ public:
         return e;
     }
 
+    // Each entry, the one used longest ago or not.
+    template <class Visit>
+    void ForEach(Visit visit)
+    {
+        for (Entry& e : m_entries)
+            visit(e);
+    }
+
 private:
     std::vector<Entry> m_entries;
     quint64 m_clock = 0;

@@ -3,14 +3,17 @@
 // gives the pixels the painter's clip shows as it now stands, whatever was drawn before.
 #include "platform/GdiRect.h"
 #include "platform/GdiShapes.h"
+#include "platform/GdiText.h"
 
 #include <gtest/gtest.h>
 
+#include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QPen>
 #include <QRegion>
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -176,4 +179,91 @@ TEST(GdiClipChange, APictureOfAnotherSizeUnderTheSameClipIsDrawnWithinItsOwnEdge
         dc.setClipRegion(ClipFirstRegion());
         EXPECT_EQ(after[k], ClipExpected(before[k], dc)) << sizes[k].width() << "x" << sizes[k].height();
     }
+}
+
+namespace {
+
+// Marks of every kind the charts draw bar after bar, at places and in colours of a seeded
+// sequence, on `dc` (and now and then on `other`, another painter); the translation of `dc`
+// moves for a while in the middle of them.
+void HeldMarks(QPainter& dc, QPainter& other, std::uint64_t seed)
+{
+    const auto next = [&seed](int n) {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        return int((seed >> 33) % std::uint64_t(n));
+    };
+    QFont korean(QStringLiteral("Noto Sans CJK KR"));
+    korean.setPixelSize(12);
+    dc.setFont(korean);
+    dc.setBackgroundMode(Qt::TransparentMode);
+    const QColor colours[] = {QColor(255, 0, 0), QColor(0, 0, 255), QColor(20, 140, 60)};
+    for (int k = 0; k < 160; ++k) {
+        if (k == 60)
+            dc.translate(7, -3);
+        if (k == 100)
+            dc.translate(-7, 3);
+        const QColor colour = colours[next(3)];
+        dc.setPen(QPen(colour, 1));
+        dc.setBrush(next(4) == 0 ? QBrush(colour, Qt::HorPattern) : QBrush(colour));
+        const int x = next(170) - 5, y = next(110) - 5, s = 2 + next(5);
+        switch (next(5)) {
+        case 0: Rectangle(&dc, RECT{x - s, y, x + s + 1, y + 2 * s}); break;
+        case 1: {
+            const POINT head[] = {{x - s, y + s}, {x, y}, {x + s, y + s}};
+            Polygon(&dc, head, 3);
+            break;
+        }
+        case 2: Ellipse(&dc, RECT{x - s, y, x + s, y + 2 * s}); break;
+        case 3: {
+            RECT box{x - 6, y, x + 8, y + 16};
+            DrawText(&dc, QStringLiteral("\u2192"), &box, 0);
+            break;
+        }
+        default: {
+            FillSolidRect(&other, x, y, 2 * s, s, 0x00FFFFu);
+            const POINT head[] = {{x - s, y + s}, {x, y}, {x + s, y + s}};
+            other.setPen(QPen(colour, 1));
+            other.setBrush(QBrush(colour));
+            Polygon(&other, head, 3);
+            break;
+        }
+        }
+    }
+}
+
+} // namespace
+
+TEST(GdiClipChange, MarksUnderAClipHoldDrawTheSamePixelsAsWithout)
+{
+    // Under each clip (none, a partial redraw's four rectangles, more than the direct writes
+    // keep), with another painter of the same size and clip or of another clip drawing in
+    // between: the marks drawn under a hold leave the pixels they leave without one.
+    const std::vector<QRegion> clips{QRegion(), ClipFirstRegion(), ClipManyRectangles()};
+    const std::vector<QRegion> otherClips{QRegion(), ClipFirstRegion(), QRegion(5, 5, 90, 60)};
+    for (size_t c = 0; c < clips.size(); ++c)
+        for (size_t o = 0; o < otherClips.size(); ++o)
+            for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+                SCOPED_TRACE(testing::Message() << "clip " << c << " other " << o << " seed " << seed);
+                QImage pictures[2], others[2];
+                for (int held = 0; held < 2; ++held) {
+                    pictures[held] = QImage(160, 100, QImage::Format_RGB32);
+                    pictures[held].fill(kClipWhite);
+                    others[held] = QImage(160, 100, QImage::Format_RGB32);
+                    others[held].fill(kClipWhite);
+                    QPainter dc(&pictures[held]);
+                    QPainter other(&others[held]);
+                    if (!clips[c].isEmpty())
+                        dc.setClipRegion(clips[c]);
+                    if (!otherClips[o].isEmpty())
+                        other.setClipRegion(otherClips[o]);
+                    if (held == 1) {
+                        const DirectClipHold hold(&dc);
+                        HeldMarks(dc, other, seed);
+                    } else {
+                        HeldMarks(dc, other, seed);
+                    }
+                }
+                EXPECT_EQ(pictures[1], pictures[0]);
+                EXPECT_EQ(others[1], others[0]);
+            }
 }

@@ -190,3 +190,67 @@ TEST(GdiNumberGlyphs, NumbersDrawAndMeasureAsThePainterDoes)
             }
     }
 }
+
+// A font new to the thread is proven in steps over its first draws: each number drawn before
+// its proof ends and after it is the painter's own, and a proof taken up where it stopped
+// holds where the whole one does.
+TEST(GdiNumberGlyphs, NumbersDrawnWhileAFontIsProvenInStepsAreThePaintersOwn)
+{
+    struct Case {
+        QFont font;
+        bool composed; // proven to compose from its glyphs once the proof ends
+    };
+    const QString korean = QStringLiteral("Noto Sans CJK KR");
+    // Sizes no other case of this program draws in: their proofs start with these draws.
+    const std::vector<Case> cases{
+        {NumberFont(korean, 17, false), true},
+        {NumberFont(korean, 18, false, true), true},
+        {NumberFont(korean, 17, true), true},
+        {NumberFont(korean, 19, true, true), false},
+        {NumberFont(QStringLiteral("DejaVu Sans"), 17, false), false},
+        {NumberFont(QStringLiteral("DejaVu Sans"), 15, true), false},
+    };
+    const QColor colours[] = {QColor(255, 255, 255), QColor(0, 0, 0), QColor(17, 130, 200), QColor(240, 90, 30)};
+    const QColor back(90, 20, 140);
+    const std::vector<QString> numbers = ChartNumbers();
+    const auto drawAll = [&](const Case& c, size_t from, size_t count) {
+        for (size_t n = from; n < from + count && n < numbers.size(); ++n) {
+            const QString& text = numbers[n];
+            SCOPED_TRACE(testing::Message() << c.font.family().toStdString() << ' ' << c.font.pixelSize() << " number \""
+                                            << text.toStdString() << "\"");
+            const QColor& colour = colours[n % std::size(colours)];
+            QImage expected(220, 44, QImage::Format_RGB32);
+            expected.fill(back);
+            QImage image = expected;
+            const QRect rect(11, 7, QFontMetrics(c.font, &expected).horizontalAdvance(text) + int(n % 5), 24);
+            const UINT format = n % 2 ? (DT_RIGHT | DT_VCENTER | DT_SINGLELINE) : DT_LEFT;
+            QRect drawn;
+            {
+                QPainter p(&expected);
+                PrepareTextPainter(p, c.font, colour, QRegion());
+                p.drawText(rect, TextFlagsFromDrawText(format), text, &drawn);
+            }
+            int height = 0;
+            {
+                QPainter p(&image);
+                PrepareTextPainter(p, c.font, colour, QRegion());
+                RECT box{rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1};
+                height = DrawText(&p, text, &box, format);
+            }
+            EXPECT_EQ(height, drawn.height());
+            ASSERT_EQ(image, expected);
+        }
+    };
+    for (const Case& c : cases) {
+        drawAll(c, 0, 40);
+        {
+            QImage probe(8, 8, QImage::Format_RGB32);
+            QPainter p(&probe);
+            PrepareTextPainter(p, c.font, colours[0], QRegion());
+            if (c.composed) {
+                EXPECT_TRUE(DrawsNumbersFromGlyphs(&p)) << c.font.pixelSize();
+            }
+        }
+        drawAll(c, 40, 200);
+    }
+}

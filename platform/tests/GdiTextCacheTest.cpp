@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QRegion>
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -187,4 +188,84 @@ TEST(GdiText, TextsKeptWhileManyNewOnesComeDrawTheSamePixels)
         if (i % 7 == 0)
             ASSERT_TRUE(same(QStringLiteral("10:49:00 종가:49,830("))) << i;
     }
+}
+
+namespace {
+
+// A picture of random opaque pixels with bars of a few colours over it, as a dense chart's
+// candles under the marks drawn on its bars.
+QImage RandomPicture(QImage::Format format, std::uint64_t& seed)
+{
+    const auto next = [&seed] {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        return std::uint32_t(seed >> 33);
+    };
+    QImage image(120, 60, format);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, 0xFF000000u | (next() & 0xFFFFFFu));
+    QPainter p(&image);
+    const QColor bars[] = {QColor(255, 0, 0), QColor(0, 0, 255), QColor(255, 255, 255)};
+    for (int x = 2; x < image.width(); x += 5)
+        p.fillRect(QRect(x, int(next() % 30), 2, 10 + int(next() % 20)), bars[next() % 3]);
+    return image;
+}
+
+} // namespace
+
+TEST(GdiText, BlendedTextsOverPixelsOfManyValuesDrawThePaintersPixels)
+{
+    // Marks drawn over one another and over pixels of random values (more than the kept texts
+    // are drawn over one value at a time): through DrawText and through the painter's own
+    // drawText, text after text at random places under random clips, the pictures equal.
+    QFont korean(QStringLiteral("Noto Sans CJK KR"));
+    korean.setPixelSize(12);
+    QFont larger(QStringLiteral("Noto Sans CJK KR"));
+    larger.setPixelSize(15);
+    larger.setBold(true);
+    const std::vector<QFont> fonts{korean, larger, QFont()};
+    const std::vector<QString> texts{QStringLiteral("\u2192"), QStringLiteral("\u25B2"), QStringLiteral("\u2191"),
+                                     QStringLiteral("종가:"), QStringLiteral("W"), QStringLiteral("49,845")};
+    const std::vector<QColor> colours{QColor(255, 0, 0), QColor(17, 130, 200), QColor(0, 0, 0),
+                                      QColor(255, 255, 255)};
+    const long long before = TextsDrawnByChannels();
+    std::uint64_t seed = 20270101;
+    const auto next = [&seed](int n) {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        return int((seed >> 33) % std::uint64_t(n));
+    };
+    for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied})
+        for (const bool antialiased : {false, true})
+            for (size_t f = 0; f < fonts.size(); ++f)
+                for (size_t t = 0; t < texts.size(); ++t)
+                    for (size_t c = 0; c < colours.size(); ++c) {
+                        SCOPED_TRACE(testing::Message() << "format " << format << " antialiased " << antialiased
+                                                        << " font " << f << " text " << t << " colour " << c);
+                        const QImage start = RandomPicture(format, seed);
+                        QImage expected = start, image = start;
+                        for (int k = 0; k < 24; ++k) {
+                            const QRect rect(next(110) - 5, next(56) - 5, 10 + next(30), 14 + next(6));
+                            QRegion clip;
+                            if (next(3) == 0)
+                                clip = QRegion(next(60), 0, 20 + next(60), 60) + QRegion(0, next(40), 120, 8);
+                            const UINT flags = next(2) ? 0u : UINT(DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+                            QRect drawn;
+                            {
+                                QPainter p(&expected);
+                                PrepareTextPainter(p, fonts[f], colours[c], clip, antialiased);
+                                p.drawText(rect, TextFlagsFromDrawText(flags), texts[t], &drawn);
+                            }
+                            int height = 0;
+                            {
+                                QPainter p(&image);
+                                PrepareTextPainter(p, fonts[f], colours[c], clip, antialiased);
+                                RECT box{rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1};
+                                height = DrawText(&p, texts[t], &box, flags);
+                            }
+                            ASSERT_EQ(height, drawn.height()) << "text " << k;
+                            ASSERT_EQ(image, expected) << "text " << k;
+                        }
+                    }
+    // The blended texts were written from their channel tables, not left to the painter.
+    EXPECT_GT(TextsDrawnByChannels() - before, 500);
 }

@@ -49,7 +49,11 @@ void CObjectElement::DeleteElementPacket()
 
 void CObjectElement::SetSignal(int index, const CRect& mark)
 {
-    m_mapSignal.insert(index, mark);
+    // The marks come bar after bar: one after the last goes in at the end without a search.
+    if (!m_mapSignal.isEmpty() && m_mapSignal.lastKey() < index)
+        m_mapSignal.insert(m_mapSignal.cend(), index, mark);
+    else
+        m_mapSignal.insert(index, mark);
 }
 
 int CObjectElement::LookupSignal(CPoint point) const

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <vector>
+
 namespace {
 
 TEST(Descriptor, FieldsKeepTheirDefaultsAndTheirOddNames)
@@ -220,6 +223,36 @@ TEST(Descriptor, TheCompareBaseAndTheComparedSeriesPreviousClose)
     };
     for (const Case& c : cases)
         EXPECT_EQ(series.GetObjCompPrevClose(c.period, c.index, c.ratioType), c.expected) << c.name;
+}
+
+TEST(Descriptor, SignalMarksKeepEveryBarsLastRectangleInAnyOrder)
+{
+    // Marks bar after bar (the drawing's order), a bar set again, bars out of order, and all of
+    // them again after the marks are taken off: each bar holds the last rectangle set for it.
+    const std::vector<std::vector<int>> orders{
+        {0, 1, 2, 3, 4, 5},
+        {0, 1, 2, 2, 3, 1},
+        {5, 3, 9, 0, 4, 12, 7},
+        {0, 2, 4, 3, 1, 8, 8, 6},
+    };
+    CObjectIndex object;
+    object.AddObjElement(QStringLiteral("mark"), PST_CLOSE);
+    CObjectElement* element = object.GetObjElement(0);
+    for (const std::vector<int>& order : orders) {
+        element->RemoveAllSignal();
+        std::map<int, CRect> expected;
+        for (size_t k = 0; k < order.size(); ++k) {
+            const int bar = order[k];
+            const CRect mark(bar * 10 + int(k), 0, bar * 10 + int(k) + 3, 4);
+            element->SetSignal(bar, mark);
+            expected[bar] = mark;
+        }
+        ASSERT_EQ(element->GetSignalSize(), int(expected.size()));
+        for (const auto& [bar, mark] : expected) {
+            EXPECT_EQ(element->GetSignal(bar), mark) << bar;
+            EXPECT_EQ(element->LookupSignal(CPoint(mark.left + 1, 2)), bar) << bar;
+        }
+    }
 }
 
 } // namespace

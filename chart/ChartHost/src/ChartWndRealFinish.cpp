@@ -18,7 +18,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QMetaObject>
+#include <QPointer>
+#include <QTimer>
 
 namespace {
 
@@ -43,9 +44,24 @@ std::function<qint64()>& DrawClock()
 }
 
 // The window that last drew a real-time batch from its draw timer in this turn of the event
-// loop; a posted call forgets it once the loop turns.
+// loop; a timer due at once forgets it once the loop turns, after the timers that fell due
+// during that draw (a posted call would come before them: a window whose draw timer ended
+// meanwhile would draw next, and a timer due meanwhile wait for both draws).
 const CChartWnd* g_lastRealDrawer = nullptr;
-bool g_turnEndPosted = false;
+
+QTimer* TurnEnd()
+{
+    static QPointer<QTimer> timer;
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!timer && application) {
+        timer = new QTimer(application);
+        timer->setSingleShot(true);
+        timer->setInterval(0);
+        timer->setTimerType(Qt::PreciseTimer);
+        QObject::connect(timer, &QTimer::timeout, [] { g_lastRealDrawer = nullptr; });
+    }
+    return timer;
+}
 
 } // namespace
 
@@ -57,17 +73,8 @@ bool CChartWnd::LastRealDrawer::TooSoonFor(const CChartWnd* wnd)
 void CChartWnd::LastRealDrawer::Note(const CChartWnd* wnd)
 {
     g_lastRealDrawer = wnd;
-    QCoreApplication* application = QCoreApplication::instance();
-    if (g_turnEndPosted || !application)
-        return;
-    g_turnEndPosted = true;
-    QMetaObject::invokeMethod(
-        application,
-        [] {
-            g_turnEndPosted = false;
-            g_lastRealDrawer = nullptr;
-        },
-        Qt::QueuedConnection);
+    if (QTimer* turnEnd = TurnEnd(); turnEnd && !turnEnd->isActive())
+        turnEnd->start();
 }
 
 void CChartWnd::LastRealDrawer::Forget(const CChartWnd* wnd)

@@ -426,6 +426,13 @@ TEST_F(ChartRealData, ChartsWhoseDrawTimersEndTogetherDrawOneATurnOfTheEventLoop
                                                      {int(CChartWnd::kRealDrawTimer), CChartWnd::kRealDrawSpacingMs},
                                                      {int(CChartWnd::kRealDrawTimer), CChartWnd::kRealDrawSpacingMs}}));
 
+    // The events posted meanwhile (the windows' repaints) do not end the turn: a draw timer
+    // ending after them still waits, so that the timers due by then come before its draw.
+    QCoreApplication::sendPostedEvents();
+    drawTimerEnds(charts[1]);
+    EXPECT_EQ(charts[1]->PaintCount(), paints[1]);
+    EXPECT_EQ(charts[1]->GetPendingDrawType(), 1);
+
     // After a turn of the loop the next one draws, and the last one after another turn.
     QCoreApplication::processEvents();
     drawTimerEnds(charts[1]);

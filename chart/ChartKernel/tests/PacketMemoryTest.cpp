@@ -690,12 +690,15 @@ TEST(PacketMemory, WindowExtremesAreThoseOfAPlainScanOverRandomStores)
         int levels;      // values drawn from this many prices (few: many equal extremes)
         double gaps;     // share of empty values
         double specials; // share of NaN, infinities and signed zeros
+        int firstSpecial = 0, specialKinds = 5; // which of them: NaN, inf, -inf, 0.0, -0.0
     };
     const Case cases[] = {
         {"walk", 3000, 0, 0.0, 0.0},           {"few levels", 1500, 3, 0.0, 0.0},
         {"gaps", 2100, 7, 0.3, 0.0},           {"mostly empty", 1100, 0, 0.97, 0.0},
         {"specials", 900, 4, 0.1, 0.02},       {"short", 5, 2, 0.2, 0.0},
         {"one block and one", 257, 0, 0.0, 0.0}, {"block edge", 1024, 2, 0.5, 0.01},
+        // Blocks whose only values are +infinity among empty ones, and infinities without NaN.
+        {"infinity among gaps", 2600, 0, 0.9, 1.0, 1, 1}, {"infinities", 2600, 0, 0.3, 0.01, 1, 2},
     };
     std::mt19937 random(205);
     for (const Case& c : cases) {
@@ -709,7 +712,7 @@ TEST(PacketMemory, WindowExtremesAreThoseOfAPlainScanOverRandomStores)
                 return E;
             if (unit(random) < c.specials) {
                 const double special[] = {nan, inf, -inf, 0.0, -0.0};
-                return special[random() % 5];
+                return special[c.firstSpecial + random() % c.specialKinds];
             }
             price += std::floor(unit(random) * 21) - 10;
             return c.levels > 0 ? double(random() % c.levels) : price;

@@ -120,6 +120,12 @@ std::vector<TickCase> Ticks()
         {"close down inside the new range", [](tagPacketCoreData& b) { b.dClose = b.dHigh - 100; }, Drawing::Either},
         {"new low of the view", [](tagPacketCoreData& b) { b.dClose = b.dLow = b.dLow - 1800; }, Drawing::Full},
         {"volume up again", [](tagPacketCoreData& b) { b.dVolume += 300; }, Drawing::Either},
+        // The newest bar's volume the lowest of the view, as a bar that just opened has it: the
+        // volume block's scale and its lowest-value label follow each tick (that block is
+        // drawn whole with the part), then the volume back among the others.
+        {"volume the lowest of the view", [](tagPacketCoreData& b) { b.dVolume = 1; }, Drawing::Either},
+        {"volume up while still the lowest", [](tagPacketCoreData& b) { b.dVolume = 3; }, Drawing::Either},
+        {"volume back among the others", [](tagPacketCoreData& b) { b.dVolume = 12600; }, Drawing::Either},
         // The bar's time a minute on, as a tick chart's newest bar takes its tick's time: the
         // highest value's label (the bar's time in it) and the date axis change beyond the part.
         {"the bar's time a minute on", [](tagPacketCoreData& b) { b.dDateTime += 100; }, Drawing::Full},
@@ -209,6 +215,7 @@ TEST_P(LastBarPart, EveryTickGivesTheFullRedrawsPicture)
     ASSERT_GE(chart.Pane().GetBlockCount(), 4);
     SetUp(chart);
     int partial = 0;
+    const int bandsBefore = chart.Chain().GetLastBarBandDraws();
     for (const TickCase& tick : Ticks()) {
         const int before = chart.Chain().GetLastBarPartDraws();
         chart.Tick(tick.change);
@@ -229,6 +236,9 @@ TEST_P(LastBarPart, EveryTickGivesTheFullRedrawsPicture)
         partial += drawnInPart ? 1 : 0;
     }
     EXPECT_GE(partial, 4);
+    // The ticks that moved one block's scale drew that block's band with the part, not the
+    // whole picture.
+    EXPECT_GE(chart.Chain().GetLastBarBandDraws() - bandsBefore, 3);
 }
 
 TEST_P(LastBarPart, TicksInARowStayTheFullRedrawsPicture)

@@ -3,7 +3,8 @@
 // with their region box) drawn by the chart area's real-time path: the picture after every tick is the
 // full redraw's of the same state, pixel for pixel, whether the tick left the elements, moved
 // the newest one, took one back, turned the direction or came with a new bar; the usual tick
-// is drawn by the partial redraw of the newest elements alone.
+// is drawn by the partial redraw of the newest elements alone, and a tick whose title texts
+// change their widths is drawn by it too.
 #include "BuildPaths.h"
 #include "ChartAreaHost.h"
 #include "PictureDifferences.h"
@@ -197,6 +198,75 @@ TEST_P(SpecialLastBarPartIncremental, EveryTickFromTheChangedBarGivesTheFullRedr
     if (GetParam().regionBox)
         EXPECT_FALSE(chart.Pane().GetCalcBlock(0)->m_RegionBoxesDrawn.empty()) << "the region box is drawn";
 }
+
+// The title row's widths of its texts as the last pass drew them.
+std::vector<int> TitleWidths(const CCalcBlock& block)
+{
+    std::vector<int> widths;
+    for (const CCalcBlock::TitleTextDrawn& text : block.m_TitleTextsDrawn)
+        widths.push_back(text.ink.Width());
+    return widths;
+}
+
+class SpecialTitleWidths : public ::testing::TestWithParam<KindCase> {};
+
+// Ticks whose title texts change their widths: the close walked a step at a time up to new
+// highs (the title's close, change and the element's high gain digits or lose them), then
+// down past the start (a reversal), and a close of a digit more and back; after each, the
+// real-time path's picture against the full redraw's, and a title whose widths changed is
+// drawn by the partial redraw too.
+TEST_P(SpecialTitleWidths, ATickThatChangesATitleTextsWidthGivesTheFullRedrawsPicture)
+{
+    SpecialTickChart chart(GetParam().kind, GetParam().averages, GetParam().regionBox, GetParam().fixedColumns);
+    ASSERT_TRUE(chart.loaded);
+    ASSERT_TRUE(chart.Pane().IsAnalysisChart());
+    const CCalcBlock& block = *chart.Pane().GetCalcBlock(0);
+    const double base = chart.Prices().GetLastBasic().dClose;
+    const double unit = std::max(1.0, std::round(base / 20000.0));
+    // The day's previous close just under the close: the title's change against it gains and
+    // loses digits and turns its sign as the close walks.
+    chart.Pane().SetPrevClose(base - 3 * unit);
+    chart.Fit();
+    std::vector<double> closes;
+    for (int k = 1; k <= 40; ++k)
+        closes.push_back(base + k * unit);
+    for (int k = 39; k >= -40; --k)
+        closes.push_back(base + k * unit);
+    closes.push_back(base * 10);
+    closes.push_back(base);
+    int widthChanges = 0, widthChangesInPart = 0;
+    for (size_t step = 0; step < closes.size(); ++step) {
+        SCOPED_TRACE(step);
+        tagPacketCoreData bar = chart.Prices().GetLastBasic();
+        const std::vector<int> widthsBefore = TitleWidths(block);
+        const int before = chart.Elements();
+        const int parts = chart.Chain().GetLastBarPartDraws();
+        bar.dClose = closes[step];
+        bar.dHigh = std::max(bar.dHigh, bar.dClose);
+        bar.dLow = std::min(bar.dLow, bar.dClose);
+        bar.dVolume += 1;
+        chart.Pane().UpdatePacket(ENPacketMemoryType(0), bar, -1);
+        chart.Pane().CalculateNPReal(DPT_LAST_BAR, chart.Prices().GetLastBasic(), 0);
+        chart.Chain().DrawBlockChain(DPT_LAST_BAR);
+        const QImage afterTick = chart.Shown();
+        if (TitleWidths(block) != widthsBefore) {
+            ++widthChanges;
+            widthChangesInPart += chart.Chain().GetLastBarPartDraws() > parts;
+        }
+        chart.Chain().DrawBlockChain(DPT_WHOLE);
+        ASSERT_EQ(Differences(afterTick, chart.Shown()), QString());
+        if (chart.Elements() != before)
+            chart.Fit();
+    }
+    EXPECT_GT(widthChanges, 0) << "ticks that changed a title text's width";
+    EXPECT_GT(widthChangesInPart, 0) << "a title of other widths drawn by the partial redraw";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SpecialTitleWidths,
+                         ::testing::Values(KindCase{13, false, false}, KindCase{11, false, false},
+                                           KindCase{14, true, true}, KindCase{10, true, false},
+                                           KindCase{13, true, true, true}),
+                         [](const ::testing::TestParamInfo<KindCase>& info) { return KindName(info.param); });
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SpecialLastBarPartIncremental,
                          ::testing::Values(KindCase{10, false, false}, KindCase{11, false, false},

@@ -43,6 +43,24 @@ KAVRA_EXPORT void Polygon(QPainter* dc, const POINT* points, int count);
 // covers a run of pixels in its two columns, written straight into the picture. A dense chart's fill is a
 // quad per pixel column; the painter's polygon costs far more than its pixels, and a tall
 // one hands its rows to the painter's worker threads.
+// While it lives, the shapes and texts written straight into the painter's picture take the
+// painter's clip as it was when the hold began instead of reading it again for every one (a
+// mark on every bar of a chart: reading the clip costs more than the mark's pixels). The code
+// it spans does not change the painter's clip (the drawing helpers that split a drawing over
+// the clip's rectangles draw each with the painter itself and set the clip back as it was);
+// under another translation, or after a drawing on another painter under another clip, the
+// clip is read again.
+class KAVRA_EXPORT DirectClipHold {
+public:
+    explicit DirectClipHold(QPainter* dc);
+    ~DirectClipHold();
+    DirectClipHold(const DirectClipHold&) = delete;
+    DirectClipHold& operator=(const DirectClipHold&) = delete;
+
+private:
+    QPainter* m_dc = nullptr;
+};
+
 class KAVRA_EXPORT ColumnQuads {
 public:
     // Looks at the painter's pen, brush and state once for all the quads.

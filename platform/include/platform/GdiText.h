@@ -84,6 +84,10 @@ KAVRA_EXPORT bool DrawsNumberFromGlyphs(QPainter* dc, const QString& text, const
 // default) or leaves every text to the painter's own drawText (the plain drawing a kept
 // text's pixels are compared with). // test seam
 KAVRA_EXPORT void KeepDrawnTexts(bool keep);
+// How many texts DrawText on this thread has written from the channel tables of a blended
+// text (over pixels of more values than a few) rather than leaving them to the painter.
+// // test seam
+KAVRA_EXPORT long long TextsDrawnByChannels();
 
 // Draws the text with the top left of its first cell at (x, y). With advances (one per
 // character, counted as QString::size()) each character starts that many pixels after

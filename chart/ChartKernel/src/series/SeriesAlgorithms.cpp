@@ -99,7 +99,7 @@ constexpr int kScanBlock = 256;
 // it holds a NaN (the block is then scanned in order). `any` false: only empty values (the
 // highest then comes back at -infinity, the lowest at +infinity). On x86-64 two pairs of
 // SSE2 lanes, no branch a value; elsewhere the same in scalars.
-bool blockExtremes(const double* v, int n, double& high, double& low, bool& any)
+bool maskedBlockExtremes(const double* v, int n, double& high, double& low, bool& any)
 {
     constexpr double inf = __builtin_inf();
     high = -inf;
@@ -141,6 +141,58 @@ bool blockExtremes(const double* v, int n, double& high, double& low, bool& any)
         low = x < low ? x : low;
     }
     return !hasNan;
+}
+
+// The same for the usual block, one without empty values: the plain highest and lowest,
+// no value masked. The empty value is the largest finite double, so an empty value in the
+// block shows as a highest of exactly CHART_EMPTY_VALUE (only +infinity lies above it), and
+// a block of only empty values and +infinity as a lowest of exactly CHART_EMPTY_VALUE; in
+// either case (and for a NaN) the block goes to the masked scan. Otherwise the plain
+// extremes are those of the non-empty values: a +infinity is the highest either way, and
+// an empty value never lies below a finite one.
+bool blockExtremes(const double* v, int n, double& high, double& low, bool& any)
+{
+    constexpr double inf = __builtin_inf();
+    double h = -inf, l = inf;
+    bool hasNan = false;
+    int k = 0;
+#if defined(__SSE2__)
+    __m128d h0 = _mm_set1_pd(-inf), h1 = h0, h2 = h0, h3 = h0;
+    __m128d l0 = _mm_set1_pd(inf), l1 = l0, l2 = l0, l3 = l0;
+    __m128d nan = _mm_setzero_pd();
+    for (; k + 8 <= n; k += 8) {
+        const __m128d x0 = _mm_loadu_pd(v + k), x1 = _mm_loadu_pd(v + k + 2);
+        const __m128d x2 = _mm_loadu_pd(v + k + 4), x3 = _mm_loadu_pd(v + k + 6);
+        // A lane is unordered when either value in it is a NaN.
+        nan = _mm_or_pd(nan, _mm_or_pd(_mm_cmpunord_pd(x0, x1), _mm_cmpunord_pd(x2, x3)));
+        h0 = _mm_max_pd(h0, x0);
+        h1 = _mm_max_pd(h1, x1);
+        h2 = _mm_max_pd(h2, x2);
+        h3 = _mm_max_pd(h3, x3);
+        l0 = _mm_min_pd(l0, x0);
+        l1 = _mm_min_pd(l1, x1);
+        l2 = _mm_min_pd(l2, x2);
+        l3 = _mm_min_pd(l3, x3);
+    }
+    double lanes[2];
+    _mm_storeu_pd(lanes, _mm_max_pd(_mm_max_pd(h0, h1), _mm_max_pd(h2, h3)));
+    h = std::max(lanes[0], lanes[1]);
+    _mm_storeu_pd(lanes, _mm_min_pd(_mm_min_pd(l0, l1), _mm_min_pd(l2, l3)));
+    l = std::min(lanes[0], lanes[1]);
+    hasNan = _mm_movemask_pd(nan) != 0;
+#endif
+    for (; k < n; ++k) {
+        const double x = v[k];
+        hasNan |= x != x;
+        h = x > h ? x : h;
+        l = x < l ? x : l;
+    }
+    if (hasNan || h == CHART_EMPTY_VALUE || l == CHART_EMPTY_VALUE)
+        return maskedBlockExtremes(v, n, high, low, any);
+    high = h;
+    low = l;
+    any = true;
+    return true;
 }
 
 int firstEqual(const double* values, int from, int to, double value)

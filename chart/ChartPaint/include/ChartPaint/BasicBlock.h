@@ -568,8 +568,21 @@ public:
     // picture outside the tick's part depends on: the view, the blocks' places, scales, title
     // rows, highs and lows and the label rows they keep. Equal before and after a tick's
     // drawing, the rest of the picture is still the full redraw's. Written into key, whose
-    // memory a tick takes again.
-    void LastBarPartKey(std::vector<double>& key) const;
+    // memory a tick takes again; where blockStarts is given, the index in key where each
+    // block's numbers begin (the pane's own come first).
+    void LastBarPartKey(std::vector<double>& key, std::vector<int>* blockStarts = nullptr) const;
+    // Where a tick changed what the picture outside its part depends on only in some blocks'
+    // numbers (their scales, highs and lows, labels and title rows, not their places): those
+    // blocks' bands, across the pane's whole width a few pixels above and below each, which a
+    // drawing of them whole gives as the full redraw does. Empty where the pane's own numbers
+    // or a block's place changed, or for a chart of elements.
+    QRegion ChangedBlockBands(const std::vector<double>& before, const std::vector<int>& beforeStarts,
+                              const std::vector<double>& now, const std::vector<int>& nowStarts) const;
+    // Drops the plans LastBarPart made for the blocks the bands reach and the strips kept for
+    // the part: a drawing of more than the part draws those blocks' title rows, region boxes
+    // and value axes' marks in full. Gives those blocks' title rows with their room to grow,
+    // which that drawing takes in as well.
+    QRegion ForgetLastBarPlans(const QRegion& bands);
     // The pixels a tick on the last bar can change (logical coordinates of the memory DC):
     // from the bar before the last to the value area's right edge over the pane's whole
     // height (the last bars), of the right value axes only the rows whose last-value marks

@@ -142,6 +142,9 @@ public:
     void DrawBlockChain(ENDataParsingType parsing);
     // How many real-time draws took the partial redraw. // test seam
     int GetLastBarPartDraws() const { return m_nLastBarPartDraws; }
+    // How many drew the part and some blocks' bands whole (their scales or marks moved; not
+    // counted among the partial redraws). // test seam
+    int GetLastBarBandDraws() const { return m_nLastBarBandDraws; }
     void ResizeBlockChain(int mode);
     void ResizeMemDC(int cx, int cy);
     void ResizeMemDC(int x, int y, int cx, int cy);
@@ -507,9 +510,25 @@ private:
     // The tick's partial redraw (BlockChainDrawing.cpp): whether the memory picture holds a
     // full redraw, and what the pane's picture outside the tick's part depended on then.
     bool DrawLastBarPart();
+    // A tick whose drawing of `drawn` (the part, and the bands drawnBands) changed some
+    // blocks' scales or marks: those blocks' bands drawn whole too, where they were not.
+    bool DrawLastBarPartWithBands(QPainter* dib, const QRegion& drawn, const QRegion& drawnBands);
+    // The pane drawn as its full redraw, clipped to `clip` (the picture's pixels), walking only
+    // the bars that reach `part` where one is given.
+    void DrawPaneWithin(QPainter* dib, const QRegion& clip, const QRegion* part);
+    // The memory picture's pixels in `device` shown in the window.
+    void ShowPicturePart(const QRegion& device);
     bool m_bLastBarPartReady = false;
     int m_nLastBarPartDraws = 0;
+    int m_nLastBarBandDraws = 0;
     std::vector<double> m_LastBarPartKey;
+    std::vector<int> m_LastBarPartStarts;
     // The key a tick finds before and after its drawing.
     std::vector<double> m_LastBarPartKeyNow;
+    std::vector<int> m_LastBarPartStartsNow;
+    // The bands of the blocks the last ticks drew whole (logical), which the next draw whole
+    // with their part until that many ticks in a row left them as they were.
+    QRegion m_LastBarBands;
+    int m_nLastBarBandTicksLeft = 0;
+    static constexpr int kLastBarBandTicks = 16;
 };

@@ -29,7 +29,7 @@ struct DcState {
     QRegion partClip;
 };
 
-DcState& StateOf(QPainter* dc);
+KAVRA_EXPORT DcState& StateOf(QPainter* dc);
 // Makes `region` the painter's clip within the partial repaint's region, or that region
 // alone for a null one (no clip when there is none).
 KAVRA_EXPORT void ClipWithinPart(QPainter* dc, const QRegion* region);

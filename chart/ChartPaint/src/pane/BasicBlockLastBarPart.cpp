@@ -71,9 +71,9 @@ void AddSpecialBlockKey(std::vector<double>& key, const CCalcBlock& b)
 // A special chart's part: its newest elements from the one before the newest to the right
 // edge over the pane's whole height, each block's title rows, the value axis with the last
 // value's mark, the edges its today's range is drawn at and its high-low ratio row at the
-// block's top and bottom (the row moves between them with the close, and its labels grow to
-// the left).
-QRegion SpecialLastBarPart(const CBasicBlock& pane, const CRect& area, int left)
+// block's top or bottom (where it was and where the close puts it; its labels grow to the
+// left).
+QRegion SpecialLastBarPart(CBasicBlock& pane, const CRect& area, int left)
 {
     // A moving average's region box over the newest elements is drawn within the part like
     // the rest: its place and range are in the key. The element before the newest where the
@@ -101,14 +101,18 @@ QRegion SpecialLastBarPart(const CBasicBlock& pane, const CRect& area, int left)
         part -= rows;
         part += right->PlanTickMarks(BYTE(block.m_nSlot)).intersected(rows);
     });
-    ForEachSpecialBlock(pane, [&](const CCalcBlock& block) {
+    ForEachSpecialBlock(pane, [&](CCalcBlock& block) {
         const CRect& r = block.m_rcBlock;
-        // The objects' title rows with room to grow (checked after the drawing).
-        for (const CObjectIndex* object : block.m_arrObject)
-            if (const CRect& title = object->GetObjTitleRect(); !title.IsRectEmpty())
-                part += title.ToQRect()
-                            .adjusted(-1, -1, 1 + 2 * std::max(1, int(title.Height())), 1)
-                            .intersected(r.ToQRect().adjusted(0, -1, 0, 1));
+        // Of the title row only the texts that change; without a row to compare with, the
+        // objects' title rows with room to grow (checked after the drawing).
+        if (const std::optional<QRegion> title = block.PlanTitleRow())
+            part += *title;
+        else
+            for (const CObjectIndex* object : block.m_arrObject)
+                if (const CRect& title = object->GetObjTitleRect(); !title.IsRectEmpty())
+                    part += title.ToQRect()
+                                .adjusted(-1, -1, 1 + 2 * std::max(1, int(title.Height())), 1)
+                                .intersected(r.ToQRect().adjusted(0, -1, 0, 1));
         // A left value axis alone shows the last value: all of it.
         if (const CYLayer* left = block.m_pLeftYLayer; left && !left->m_rcLayer.IsRectEmpty()
             && !(block.m_pRightYLayer && !block.m_pRightYLayer->m_rcLayer.IsRectEmpty()))
@@ -120,10 +124,16 @@ QRegion SpecialLastBarPart(const CBasicBlock& pane, const CRect& area, int left)
             part += block.m_rcRangeLabel.ToQRect().adjusted(-2, -2, 2 + 4 * block.m_rcRangeLabel.Height(), 2);
         const CRect& row = block.m_rcRatioRowDrawn;
         if (!row.IsRectEmpty()) {
+            // Where the last drawing put the row and where the close puts it now (on the last
+            // pass's range: a tick that moves it is drawn in full).
             const int h = row.Height();
             const int from = std::max(int(r.left), int(row.left) - 2 * h);
-            part += QRect(QPoint(from, r.top + 1), QPoint(r.right, r.top + 4 + h));
-            part += QRect(QPoint(from, r.bottom - 3 - h), QPoint(r.right, r.bottom + 1));
+            const bool wasAtTop = row.top < (r.top + r.bottom) / 2;
+            const std::optional<bool> atTop = block.HighLowRatioRowAtTopNow();
+            if (wasAtTop || !atTop || *atTop)
+                part += QRect(QPoint(from, r.top + 1), QPoint(r.right, r.top + 4 + h));
+            if (!wasAtTop || !atTop || !*atTop)
+                part += QRect(QPoint(from, r.bottom - 3 - h), QPoint(r.right, r.bottom + 1));
         }
     });
     return part.intersected(area.ToQRect());
@@ -131,9 +141,11 @@ QRegion SpecialLastBarPart(const CBasicBlock& pane, const CRect& area, int left)
 
 } // namespace
 
-void CBasicBlock::LastBarPartKey(std::vector<double>& key) const
+void CBasicBlock::LastBarPartKey(std::vector<double>& key, std::vector<int>* blockStarts) const
 {
     key.clear();
+    if (blockStarts)
+        blockStarts->clear();
     // About a hundred numbers a block: taken once, not grown step by step.
     key.reserve(32 + 128 * size_t(m_DrawBlocks.size()));
     key.insert(key.end(), {double(m_StartIndex), double(m_EndIndex), double(m_PacketTotSize), double(m_PacketViewSize),
@@ -158,6 +170,8 @@ void CBasicBlock::LastBarPartKey(std::vector<double>& key) const
     }
     for (const CDrawBlock* block : m_DrawBlocks) {
         const CDrawBlock& b = *block;
+        if (blockStarts)
+            blockStarts->push_back(int(key.size()));
         AddRect(key, b.m_rcBlock);
         AddRect(key, b.m_rcHighLow);
         // The ratio row moves between the block's top and bottom with the close: both places
@@ -299,6 +313,57 @@ int CBasicBlock::LastBarPartLeft() const
     return std::max(int(m_BlockRegion.left), CalcXPos(m_PacketViewSize - 2) - LAST_BAR_PART_MARGIN);
 }
 
+QRegion CBasicBlock::ChangedBlockBands(const std::vector<double>& before, const std::vector<int>& beforeStarts,
+                                       const std::vector<double>& now, const std::vector<int>& nowStarts) const
+{
+    const size_t blocks = size_t(m_DrawBlocks.size());
+    if (m_AnalysisChart || blocks == 0 || beforeStarts.size() != blocks || nowStarts.size() != blocks
+        || beforeStarts[0] != nowStarts[0] || before.size() < size_t(beforeStarts[0]) || now.size() < size_t(nowStarts[0])
+        || !std::equal(before.begin(), before.begin() + beforeStarts[0], now.begin()))
+        return {};
+    // The pane's whole width: the value axes on either side and the blocks between.
+    const int left = std::min(m_BlockRegion.left, m_BasicBlockRegion.left);
+    const int right = std::max(m_BlockRegion.right, m_BasicBlockRegion.right);
+    constexpr int kRectNumbers = 4; // a block's numbers begin with its rectangle
+    QRegion bands;
+    for (size_t i = 0; i < blocks; ++i) {
+        const auto segment = [](const std::vector<double>& key, const std::vector<int>& starts, size_t i) {
+            const size_t from = size_t(starts[i]), to = i + 1 < starts.size() ? size_t(starts[i + 1]) : key.size();
+            return std::pair(key.begin() + std::ptrdiff_t(from), key.begin() + std::ptrdiff_t(std::max(from, to)));
+        };
+        const auto [b0, b1] = segment(before, beforeStarts, i);
+        const auto [n0, n1] = segment(now, nowStarts, i);
+        if (std::equal(b0, b1, n0, n1))
+            continue;
+        if (b1 - b0 < kRectNumbers || n1 - n0 < kRectNumbers || !std::equal(b0, b0 + kRectNumbers, n0))
+            return {};
+        const CRect& r = m_DrawBlocks.at(int(i))->m_rcBlock;
+        if (r.IsRectEmpty())
+            return {};
+        bands += QRect(QPoint(left, r.top - 3), QPoint(right - 1, r.bottom + 2));
+    }
+    return bands;
+}
+
+QRegion CBasicBlock::ForgetLastBarPlans(const QRegion& bands)
+{
+    QRegion titles;
+    for (CDrawBlock* block : m_DrawBlocks) {
+        const CRect& r = block->m_rcBlock;
+        if (r.IsRectEmpty() || !bands.intersects(r.ToQRect().adjusted(-1, -1, 1, 1)))
+            continue;
+        block->m_bRegionBoxesPlanned = false;
+        block->m_bTitlePlanned = false;
+        if (block->m_pRightYLayer)
+            block->m_pRightYLayer->ClearTickPlan();
+        for (const CObjectIndex* object : block->m_arrObject)
+            if (object && !object->GetObjTitleRect().IsRectEmpty())
+                titles += TitlePart(*block, object->GetObjTitleRect());
+    }
+    PlanPartBackdrops(QRegion());
+    return titles;
+}
+
 QRegion CBasicBlock::PlanPartBackdrops(const QRegion& part)
 {
     m_PartBackdrops = QRegion();
@@ -378,10 +443,12 @@ bool CBasicBlock::DrawnWithin(const QRegion& part) const
                          || QRegion(drawn.ToQRect().adjusted(-around, -around, around, around)).subtracted(part).isEmpty());
         };
         ForEachSpecialBlock(*this, [&](const CCalcBlock& block) {
-            within = within && (!block.m_pRightYLayer || block.m_pRightYLayer->MarksAsPlanned());
+            within = within && (!block.m_pRightYLayer || block.m_pRightYLayer->MarksAsPlanned())
+                     && block.TitleRowAsPlanned();
             inPart(block.m_rcRatioRowDrawn, 1);
-            for (const CObjectIndex* object : block.m_arrObject)
-                inPart(object->GetObjTitleRect(), 0);
+            if (!block.m_bTitlePlanned)
+                for (const CObjectIndex* object : block.m_arrObject)
+                    inPart(object->GetObjTitleRect(), 0);
         });
         return within;
     }

@@ -8,6 +8,7 @@
 #include "ChartDataStore/ObjectIndex.h"
 #include "ChartWidgets/ANALTextEdit.h"
 
+#include <QFont>
 #include <QList>
 #include <QPointer>
 
@@ -15,6 +16,7 @@
 #include <climits>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CANALDraw;
@@ -792,6 +794,11 @@ public:
     void DrawVolumeLineChart(CObjectIndex* pObj, int bSelected);
     // The HC, LC and LH labels of the visible range m_dPrcMax..m_dPrcMin and the last close.
     void DrawHighLowRatio(CObjectIndex* pPrice);
+    // The close the ratio row is measured by (none without a series), and whether the row
+    // stands at the block's top for the close as it is now on the last pass's range (none
+    // when the pass measured no range).
+    std::optional<double> HighLowRatioClose() const;
+    std::optional<bool> HighLowRatioRowAtTopNow() const;
     // Where the last drawing pass put the high-low ratio row (empty: none drawn).
     CRect m_rcRatioRowDrawn;
     // The leftmost pixel column the last drawing pass drew the two newest elements in view
@@ -803,6 +810,38 @@ public:
     // The moving averages' region boxes the last pass drew (their edges and the values they
     // span, six numbers a box): a tick's partial redraw keeps them as they were or is drawn in full.
     std::vector<double> m_RegionBoxesDrawn;
+    // One text (or marker, or frame) of the title row as a pass laid it out: where its ink
+    // lies (left, top, left + width, bottom), its colour and font.
+    struct TitleTextDrawn {
+        QString text;
+        CRect ink;
+        COLORREF colour = 0;
+        QFont font;
+        bool operator==(const TitleTextDrawn& other) const
+        {
+            return ink == other.ink && colour == other.colour && text == other.text && font == other.font;
+        }
+    };
+    // The title row the last pass drew (usable: that pass drew it as the tick's pass draws it).
+    std::vector<TitleTextDrawn> m_TitleTextsDrawn;
+    bool m_bTitleTextsUsable = false;
+    // A tick's partial redraw: the title row laid out for the bars as they are now, before the
+    // drawing (nothing drawn), and the pixels it changes: the ink of the texts whose text,
+    // place, colour or font differ from the last drawing's (nothing when the last pass drew
+    // no row to compare with). The drawing must lay out the planned row.
+    std::optional<QRegion> PlanTitleRow();
+    bool TitleRowAsPlanned() const
+    {
+        return !m_bTitlePlanned || (m_bTitleTextsUsable && m_TitleTextsDrawn == m_TitleTextsPlanned);
+    }
+    std::vector<TitleTextDrawn> m_TitleTextsPlanned;
+    bool m_bTitlePlanned = false;
+    // Set while the title row is laid out for a plan: its texts are recorded, not drawn.
+    bool m_bTitleLayoutOnly = false;
+    // A text of the title row drawn from box's top-left (unless laid out only) and recorded.
+    void DrawTitleText(QPainter* pDC, const QString& text, const RECT& box, COLORREF colour);
+    // A marker or frame of the title row: drawn by the caller unless laid out only, recorded here.
+    void NoteTitleShape(const QString& kind, const CRect& ink, COLORREF colour);
     void NoteDrawnColumn(int index, int left);
     // The red highest and blue lowest markers "value(date)" of an object on the range given.
     void DrawMaxMinValue(double dMax, double dMin, double dHigh, double dLow, int nHighIndex, int nLowIndex,

@@ -65,6 +65,7 @@ void CCalcBlock::RunDrawPass(int nBlockIndex)
     m_nNewestDrawnLeft = INT_MAX;
     m_nAxesTopMargin = m_nTopMargin;
     m_RegionBoxesDrawn.clear();
+    m_bTitleTextsUsable = false;
     m_nSlot = nBlockIndex;
     m_bTitleBtnSet2 = HasPriceObject() ? 1 : 0;
     const bool empty = pane.GetPacketTotSize() < 1 || pane.GetPacketViewSize() < 1 || m_rcBlock.IsRectEmpty()
@@ -141,6 +142,7 @@ void CCalcBlock::RunDrawPass(int nBlockIndex)
         const int index = TitleDataIndex(true);
         TraceDraw("DrawBlockTitle", QString::number(index));
         DrawBlockTitle(m_pDC, index);
+        m_bTitleTextsUsable = true;
     }
     if (pane.IsShowBlockExBtn()) {
         if (blocks > 1) {

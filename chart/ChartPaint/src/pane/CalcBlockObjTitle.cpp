@@ -52,8 +52,7 @@ struct TitleRow {
             if (!split.kept.isEmpty()) {
                 const int close = block.GetTextWidth(dc, split.kept);
                 block.SetTextColor(dc, colour);
-                RECT box{row.left, row.top, row.left + close + 1, row.bottom};
-                block.DrawTextW(dc, split.kept, &box, 0);
+                block.DrawTitleText(dc, split.kept, RECT{row.left, row.top, row.left + close + 1, row.bottom}, colour);
                 row.left += close + 1;
                 Put(split.rest, gap, at, width);
                 return;
@@ -66,8 +65,7 @@ struct TitleRow {
             row.left = lineStart;
         }
         block.SetTextColor(dc, colour);
-        RECT box{row.left, row.top, row.right, row.bottom};
-        block.DrawTextW(dc, text, &box, 0);
+        block.DrawTitleText(dc, text, RECT{row.left, row.top, row.right, row.bottom}, colour);
         if (at)
             *at = row.left;
         if (width)
@@ -123,7 +121,10 @@ CRect CCalcBlock::DrawObjTitle(QPainter* pDC, int nObj, CRect rc, int nIndex, in
     const int H = GetTextHeight(pDC, QStringLiteral("차트"));
     const int mid = (rc.top + rc.top + H) / 2;
     SetBkMode(pDC, 1);
-    DrawTitleMarker(*this, pDC, rc.left, mid, object->GetElmSelectedIndex() >= 0);
+    const bool selected = object->GetElmSelectedIndex() >= 0;
+    if (!m_bTitleLayoutOnly)
+        DrawTitleMarker(*this, pDC, rc.left, mid, selected);
+    NoteTitleShape(QStringLiteral("marker"), CRect(rc.left - 1, mid - 7, rc.left + 9, mid + 8), selected ? 1 : 0);
     const COLORREF text = GetTitleTextColor();
     SetTextColor(pDC, text);
     SetBkColor(pDC, pane.GetBlockBGColor());
@@ -225,11 +226,15 @@ bool CCalcBlock::DrawPriceObjTitle(QPainter* pDC, CObjectIndex& price, CRect& ro
         if (int(pane.Get1TickBSImpType()) == (buy ? 1 : 2)) {
             const QPen oldPen = pDC->pen();
             const QBrush oldBrush = pDC->brush();
-            pDC->setPen(MakePen(PS_SOLID, 1, pane.GetBlockTextColor()));
-            pDC->setBrush(Qt::NoBrush);
-            Rectangle(pDC, left - 2, row.top - 2, put.row.left + w + 1, row.bottom + 1);
-            pDC->setPen(oldPen);
-            pDC->setBrush(oldBrush);
+            const CRect frame(left - 2, row.top - 2, put.row.left + w + 1, row.bottom + 1);
+            if (!m_bTitleLayoutOnly) {
+                pDC->setPen(MakePen(PS_SOLID, 1, pane.GetBlockTextColor()));
+                pDC->setBrush(Qt::NoBrush);
+                Rectangle(pDC, frame.left, frame.top, frame.right, frame.bottom);
+                pDC->setPen(oldPen);
+                pDC->setBrush(oldBrush);
+            }
+            NoteTitleShape(QStringLiteral("frame"), frame.ToQRect().adjusted(-1, -1, 1, 1), pane.GetBlockTextColor());
         }
         put.Put(side, 2);
         return done(false);

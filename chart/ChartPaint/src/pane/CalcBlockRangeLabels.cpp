@@ -34,20 +34,37 @@ bool ReadsPriceSeries(ENPriceKindType kind)
 
 } // namespace
 
+std::optional<double> CCalcBlock::HighLowRatioClose() const
+{
+    const bool priceSeries = m_nPriceKind == kCalcScatter || m_nPriceKind == kCalcBubble;
+    const CPacketMemory* series = m_pBasicBlock->GetPacket(priceSeries ? 0 : 7);
+    const int end = m_pBasicBlock->GetEndIndex();
+    if (!series || end < 0)
+        return std::nullopt;
+    double close = series->GetValue(PDT_CLOSE, end);
+    if (close == DBL_MAX && m_nPriceKind == kCalcCycle)
+        close = series->GetLastAvailValue(PDT_CLOSE);
+    return close;
+}
+
+std::optional<bool> CCalcBlock::HighLowRatioRowAtTopNow() const
+{
+    const std::optional<double> close = HighLowRatioClose();
+    if (!close || m_dPrcMax == CHART_UNSET_MAXIMUM || m_dPrcMin == DBL_MAX)
+        return std::nullopt;
+    return HighLowRatioRowAtTop(m_dPrcMax, m_dPrcMin, *close);
+}
+
 void CCalcBlock::DrawHighLowRatio(CObjectIndex* pPrice)
 {
     if (m_nPriceKind == kCalcMarketProfile || !pPrice || !pPrice->GetObjElement(0) || !m_pDC)
         return;
     if (m_dPrcMax == CHART_UNSET_MAXIMUM || m_dPrcMin == DBL_MAX)
         return;
-    const bool priceSeries = m_nPriceKind == kCalcScatter || m_nPriceKind == kCalcBubble;
-    const CPacketMemory* series = m_pBasicBlock->GetPacket(priceSeries ? 0 : 7);
-    const int end = m_pBasicBlock->GetEndIndex();
-    if (!series || end < 0)
+    const std::optional<double> found = HighLowRatioClose();
+    if (!found)
         return;
-    double close = series->GetValue(PDT_CLOSE, end);
-    if (close == DBL_MAX && m_nPriceKind == kCalcCycle)
-        close = series->GetLastAvailValue(PDT_CLOSE);
+    const double close = *found;
     COLORREF text = m_pBasicBlock->GetBlockTextColor();
     if (m_pBasicBlock->GetBackGroundType() == 0 && text == m_pBasicBlock->GetBlockBGColor())
         text = InvertColor(text);

@@ -36,6 +36,7 @@ void CCalcBlock::DrawBlockTitle(QPainter* pDC, int nIndex)
     if (!pDC || !m_pBasicBlock)
         return;
     CBasicBlock& pane = *m_pBasicBlock;
+    (m_bTitleLayoutOnly ? m_TitleTextsPlanned : m_TitleTextsDrawn).clear();
     const int oldMode = SetBkMode(pDC, 1);
     int L = m_rcBlock.left, R = m_rcBlock.right;
     int y = m_rcBlock.top + (m_nSlot == 0 ? 2 : 3);

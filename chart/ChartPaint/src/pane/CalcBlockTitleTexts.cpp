@@ -258,8 +258,7 @@ int CCalcBlock::DrawObjTitleTexts(QPainter* pDC, int nObj, const CRect& rcRow, i
     for (const TitlePiece& piece : pieces) {
         SetTitleTextFont(pDC, piece.font);
         SetTextColor(pDC, piece.colour);
-        RECT box{x, rcRow.top, rcRow.right, rcRow.bottom};
-        DrawTextW(pDC, piece.text, &box, 0);
+        DrawTitleText(pDC, piece.text, RECT{x, rcRow.top, rcRow.right, rcRow.bottom}, piece.colour);
         const int width = GetTextWidth(pDC, piece.text);
         if (piece.rect == TitlePiece::SetRect) {
             CObjectElement* element = piece.element == TITLE_SIGNAL_ELEMENT ? object->GetObjSigElement()

@@ -8,6 +8,7 @@
 #include "ChartKernel/FontSizes.h"
 #include "ChartKernel/PacketMemory.h"
 #include "platform/GdiPen.h"
+#include "platform/GdiShapes.h"
 
 #include <algorithm>
 
@@ -212,6 +213,8 @@ void CDrawBlock::DrawFMSignal(CObjectIndex* obj, int bSelected, int nOrdinal)
         column = (position == 0) != (m_bInvertScale == 1) ? PDT_HIGH : PDT_LOW;
 
     int k = 0;
+    // The marks, one a bar where the condition holds, change no clip: it is read once for all.
+    const DirectClipHold held(m_pDC);
     for (int i = start; i <= last; ++i) {
         if (condition->GetValue(PDT_CLOSE, i) != 1.0)
             continue;

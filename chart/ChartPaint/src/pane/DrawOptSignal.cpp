@@ -11,6 +11,7 @@
 #include "ChartKernel/PacketMemory.h"
 #include "ChartKernel/ValueFormat.h"
 #include "platform/GdiPen.h"
+#include "platform/GdiShapes.h"
 
 #include <algorithm>
 
@@ -260,6 +261,8 @@ void CDrawBlock::DrawOptSignal(CObjectIndex* pObj, CObjectElement* pElm, int nEl
     double previousType = 0.0;
     double previousValue = DBL_MAX;
     int x = CalcXCenterPos(0, 0);
+    // The marks, one a signal bar, change no clip: it is read once for all of them.
+    const DirectClipHold held(m_pDC);
     for (int i = start; i <= last; x = NextBarCenter(x, i - start), ++i) {
         const double value = series->GetValue(PDT_CLOSE, i);
         if (!IsStrategySignal(value))

@@ -9,6 +9,7 @@
 #include "ChartKernel/PacketMemory.h"
 #include "ChartDialogs/ToolRecords.h"
 #include "platform/GdiPen.h"
+#include "platform/GdiShapes.h"
 
 bool CDrawBlock::StartPatternPass(const CObjectIndex* pObj, const CObjectElement* pElem, PatternPass& pass) const
 {
@@ -91,6 +92,8 @@ void CDrawBlock::DrawPatternMarks(CObjectIndex* pObj, CObjectElement* pElem, int
     const CPacketMemory* store = pElem->GetElementPacket();
 
     int k = 0;
+    // The symbols, one a bar where the pattern holds, change no clip: it is read once for all.
+    const DirectClipHold held(m_pDC);
     for (int n = pass.first; n <= pass.last; ++n) {
         if (store->GetValue(PDT_CLOSE, n) != 1.0)
             continue;
