@@ -2,14 +2,17 @@
 // the double pushing records (10,000 a second by default) over the codes the screens
 // registered, with five charts (the chart, the special chart, the graph, the sheet chart and
 // the mini chart), three ladders (quote, balance, futures) and the watch list open. After the
-// first minute the resident size of this process (the terminal) and of the LinkManager is
-// taken at intervals; the run ends with the table and with the largest of each over its size
+// first minute the resident size of this process (the terminal) and of the LinkManager, and
+// this process's heap, are taken at intervals; the run ends with the table and with the largest of each over its size
 // at the first minute, which stays within 10% when nothing the screens no longer need is kept.
 //   TerminalSoakBench                 an hour at 10,000 records a second, a row a minute
 //   KAVRA_SOAK_SECONDS=S              how long after the first minute (default 3600)
 //   KAVRA_SOAK_SAMPLE_SECONDS=S       the interval of the rows (default 60)
 //   KAVRA_SOAK_RATE=R                 the double's records a second (default 10000)
 //   KAVRA_SOAK_WARMUP_SECONDS=S       the first stretch, before the first row (default 60)
+//   KAVRA_SOAK_HOLD_SECONDS=S         the main thread held S seconds at the start of each row's
+//                                     interval, as other work on its core would hold it: the
+//                                     pushes wait in the queue meanwhile (default 0, none)
 // A run of ten minutes or more fails when a size grew by more than 10%; a shorter one (the
 // smoke run of the tests) only reports.
 #include "SampleRunSupport.h"
@@ -21,6 +24,10 @@
 
 #include <algorithm>
 #include <cstdio>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -41,6 +48,24 @@ double ResidentMb(qint64 pid)
         if (line.startsWith("VmRSS:"))
             return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
     return 0;
+}
+
+// The heap of this process in MB: what its blocks in use take, and what the allocator has
+// mapped for them (in use and free; free pages given back to the system stay mapped). The
+// resident size above the heap in use is free heap still resident, the code and the
+// pictures. 0 where the allocator does not say.
+struct HeapMb {
+    double inUse = 0;
+    double held = 0;
+};
+HeapMb Heap()
+{
+#if defined(__GLIBC__)
+    const struct mallinfo2 info = mallinfo2();
+    return {double(info.uordblks + info.hblkhd) / (1024.0 * 1024.0), double(info.arena + info.hblkhd) / (1024.0 * 1024.0)};
+#else
+    return {};
+#endif
 }
 
 // The records the double counted over the server lines taken so far.
@@ -84,6 +109,7 @@ TEST(TerminalSoak, ResidentSizeOverABusyMarket)
     const int interval = std::min(seconds, Setting("KAVRA_SOAK_SAMPLE_SECONDS", 60));
     const int rate = Setting("KAVRA_SOAK_RATE", 10000);
     const int warmup = Setting("KAVRA_SOAK_WARMUP_SECONDS", 60);
+    const int hold = std::min(interval / 2, Setting("KAVRA_SOAK_HOLD_SECONDS", 0));
     CFramePacer pacer;
     SampleTerminal terminal;
     terminal.frameSize = QSize(1600, 1000);
@@ -101,18 +127,26 @@ TEST(TerminalSoak, ResidentSizeOverABusyMarket)
     const double terminalFirst = ResidentMb(0);
     const double linkManagerFirst = ResidentMb(linkManagerPid);
     const qint64 pushedFirst = PushedRecords(sample.serverLines);
-    std::printf("| after | records pushed | terminal MB | LinkManager MB |\n|---|---:|---:|---:|\n");
-    std::printf("| %d s | %lld | %.1f | %.1f |\n", warmup, static_cast<long long>(pushedFirst), terminalFirst, linkManagerFirst);
+    const HeapMb heapFirst = Heap();
+    std::printf("| after | records pushed | terminal MB | heap in use MB | heap held MB | LinkManager MB |\n"
+                "|---|---:|---:|---:|---:|---:|\n");
+    std::printf("| %d s | %lld | %.1f | %.1f | %.1f | %.1f |\n", warmup, static_cast<long long>(pushedFirst), terminalFirst,
+                heapFirst.inUse, heapFirst.held, linkManagerFirst);
+    std::fflush(stdout);
     double terminalMost = terminalFirst;
     double linkManagerMost = linkManagerFirst;
     for (int at = interval; at <= seconds; at += interval) {
-        RunFor(interval * 1000, sample);
+        if (hold > 0)
+            QThread::sleep(hold);
+        RunFor((interval - hold) * 1000, sample);
         const double terminalNow = ResidentMb(0);
         const double linkManagerNow = ResidentMb(linkManagerPid);
         terminalMost = std::max(terminalMost, terminalNow);
         linkManagerMost = std::max(linkManagerMost, linkManagerNow);
-        std::printf("| %d s | %lld | %.1f | %.1f |\n", warmup + at, static_cast<long long>(PushedRecords(sample.serverLines)),
-                    terminalNow, linkManagerNow);
+        const HeapMb heapNow = Heap();
+        std::printf("| %d s | %lld | %.1f | %.1f | %.1f | %.1f |\n", warmup + at,
+                    static_cast<long long>(PushedRecords(sample.serverLines)), terminalNow, heapNow.inUse, heapNow.held,
+                    linkManagerNow);
         std::fflush(stdout);
     }
     std::printf("largest after the first stretch: terminal %.1f MB (%+.1f%%), LinkManager %.1f MB (%+.1f%%)\n",

@@ -22,19 +22,22 @@ namespace {
 // The largest rectangle (and picture) a kept text is found in.
 constexpr int kLargest = 4096;
 constexpr int kFonts = 8;
-constexpr qsizetype kTextsPerFont = 2048;
+constexpr qsizetype kTextsPerFont = 1024;
 // ... and of a bounded number of rows of pixels: a blended text keeps a row for each run of
 // pixels its glyphs touch (a hundred or more for a number in the Korean font), and a chart
 // whose labels change at every tick meets new ones all the time.
-constexpr qsizetype kSpansPerFont = 1 << 16;
+constexpr qsizetype kSpansPerFont = 1 << 15;
 // Blended texts are kept per colour and background too: fewer of them, and of a bounded
 // number of pixels (those they change).
-constexpr qsizetype kBlendsPerFont = 1024;
-constexpr qsizetype kBlendPixelsPerFont = 1 << 18;
+constexpr qsizetype kBlendsPerFont = 512;
+constexpr qsizetype kBlendPixelsPerFont = 1 << 17;
 // Blended texts over pixels of many values are kept per colour with a table for each pixel
 // their glyphs touch: of a bounded number of bytes.
 constexpr qsizetype kChannelTablesPerFont = 256;
 constexpr qsizetype kChannelBytesPerFont = 1 << 20;
+// These bounds hold what a frame's texts need (the ladders' cells and the charts' labels are
+// found kept at every repaint) and little more: the eight fonts' kept texts were the part of
+// the terminal's heap that still grew over an hour of a busy market.
 
 // A row of set pixels, relative to the rectangle's top left corner (both ends included).
 struct Span {

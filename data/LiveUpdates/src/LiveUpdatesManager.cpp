@@ -33,10 +33,7 @@ void QueuePacket(HWND window, CRealPacketQueue& queue, const COPYDATASTRUCT* cop
 {
     if (!copyData)
         return;
-    const int length = int(copyData->cbData);
-    QByteArray packet = length > 0 && copyData->lpData ? QByteArray(static_cast<const char*>(copyData->lpData), length)
-                                                       : QByteArray();
-    if (queue.Push(std::move(packet)))
+    if (queue.Push(static_cast<const char*>(copyData->lpData), int(copyData->cbData)))
         PostMessage(window, WM_DS_PACKET, 0, 0);
 }
 
