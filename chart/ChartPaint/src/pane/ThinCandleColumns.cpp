@@ -20,7 +20,9 @@ struct Bar {
 
 std::optional<std::pair<int, int>> ThinCandleColumns::Draw(LineBatch& lines) const
 {
-    const auto& [opens, highs, lows, closes] = columns;
+    // Named copies rather than a structured binding: the lambdas below capture them.
+    const CDrawBlock::ColumnReader *const opens = columns[0], *const highs = columns[1], *const lows = columns[2],
+                                      *const closes = columns[3];
     // The columns read straight where every bar in view lies within them.
     const bool inside = first >= 0 && opens->data && highs->data && lows->data && closes->data
                         && last < std::min(std::min(opens->readable, highs->readable), std::min(lows->readable, closes->readable));
