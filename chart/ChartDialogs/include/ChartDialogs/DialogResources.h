@@ -67,7 +67,7 @@ KAVRA_EXPORT HINSTANCE AfxGetResourceHandle();
 KAVRA_EXPORT void AfxSetResourceHandle(HINSTANCE module);
 // Appends a module to the chain (again, when it is there already: lookups still find it).
 KAVRA_EXPORT void InsertIntoResourceChain(HINSTANCE module);
-KAVRA_EXPORT int ResourceChainCount(HINSTANCE module);
+KAVRA_EXPORT int ResourceChainCount(HINSTANCE module); // test seam
 // The module of that name in the chain (ignoring case), or null.
 KAVRA_EXPORT HINSTANCE GetModuleResources(const QString& name);
 // The template: the current handle's module first, then the chain; null when the handle is

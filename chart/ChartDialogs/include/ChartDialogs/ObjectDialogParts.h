@@ -205,7 +205,7 @@ public:
     void OnStylePicked();
     void OnWidthPicked();
 
-    int SelectedBase() const { return m_nSelBase; }
+    int SelectedBase() const { return m_nSelBase; } // test seam
     CReportListCtrl* List() const { return m_list; }
 
 private:

@@ -26,9 +26,9 @@ public:
 
     CColourPicker* SignalColour() const { return m_signalColour; }
     CLineStyleComboBox* SignalStyle() const { return m_signalStyle; }
-    CLineThickComboBox* SignalWidth() const { return m_signalWidth; }
+    CLineThickComboBox* SignalWidth() const { return m_signalWidth; } // test seam
     CDrawTypeComboBox* SignalDrawType() const { return m_signalDrawType; }
-    QComboBox* SignalCalc() const { return m_signalCalc; }
+    QComboBox* SignalCalc() const { return m_signalCalc; } // test seam
 
 protected:
     void InitLogicProperty() override;

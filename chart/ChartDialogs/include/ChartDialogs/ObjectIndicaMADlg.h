@@ -43,7 +43,7 @@ public:
     void OnLogicButtonBasedel() override;
 
     CReportListCtrl* LineList() const { return m_lineList; }
-    QComboBox* CalcCombo() const { return m_calc; }
+    QComboBox* CalcCombo() const { return m_calc; } // test seam
 
 protected:
     void InitLogicProperty() override;

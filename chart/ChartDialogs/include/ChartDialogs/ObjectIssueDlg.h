@@ -36,9 +36,9 @@ public:
     // Enter: save, send with wParam 1 and end.
     void OnOK() override;
 
-    CReportListCtrl* IssueList() const { return m_list; }
-    CFlatDateTimeCtrl* DatePicker() const { return m_date; }
-    CColourPicker* BackColour() const { return m_back; }
+    CReportListCtrl* IssueList() const { return m_list; } // test seam
+    CFlatDateTimeCtrl* DatePicker() const { return m_date; } // test seam
+    CColourPicker* BackColour() const { return m_back; } // test seam
     CColourPicker* TextColour() const { return m_text; }
     QComboBox* FontCombo() const { return m_font; }
     QComboBox* StyleCombo() const { return m_style; }
