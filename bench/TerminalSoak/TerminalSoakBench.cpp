@@ -13,17 +13,22 @@
 //   KAVRA_SOAK_HOLD_SECONDS=S         the main thread held S seconds at the start of each row's
 //                                     interval, as other work on its core would hold it: the
 //                                     pushes wait in the queue meanwhile (default 0, none)
+//   KAVRA_SOAK_KEPT_KB=K              the main thread's budget of what it keeps for drawing
+//                                     again, in KB (default the terminal's own)
 // A run of ten minutes or more fails when a size grew by more than 10%; a shorter one (the
 // smoke run of the tests) only reports.
 #include "SampleRunSupport.h"
 
 #include "platform/FramePacer.h"
+#include "platform/GdiText.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 
 #include <algorithm>
 #include <cstdio>
+
+#include <unistd.h>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -68,6 +73,18 @@ HeapMb Heap()
 #endif
 }
 
+// The CPU time the calling thread has taken, in clock ticks (0 where it cannot be read).
+long long ThreadTicks()
+{
+    QFile stat(QStringLiteral("/proc/thread-self/stat"));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray line = stat.readAll();
+    // The fields after the command's name in parentheses: utime and stime are the 12th and 13th.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    return fields.size() > 12 ? fields[11].toLongLong() + fields[12].toLongLong() : 0;
+}
+
 // The records the double counted over the server lines taken so far.
 qint64 PushedRecords(const QStringList& lines)
 {
@@ -110,6 +127,8 @@ TEST(TerminalSoak, ResidentSizeOverABusyMarket)
     const int rate = Setting("KAVRA_SOAK_RATE", 10000);
     const int warmup = Setting("KAVRA_SOAK_WARMUP_SECONDS", 60);
     const int hold = std::min(interval / 2, Setting("KAVRA_SOAK_HOLD_SECONDS", 0));
+    if (const int keptKb = Setting("KAVRA_SOAK_KEPT_KB", 0); keptKb > 0)
+        SetKeptDrawingBudget(1024LL * keptKb);
     CFramePacer pacer;
     SampleTerminal terminal;
     terminal.frameSize = QSize(1600, 1000);
@@ -128,14 +147,20 @@ TEST(TerminalSoak, ResidentSizeOverABusyMarket)
     const double linkManagerFirst = ResidentMb(linkManagerPid);
     const qint64 pushedFirst = PushedRecords(sample.serverLines);
     const HeapMb heapFirst = Heap();
-    std::printf("| after | records pushed | terminal MB | heap in use MB | heap held MB | LinkManager MB |\n"
-                "|---|---:|---:|---:|---:|---:|\n");
-    std::printf("| %d s | %lld | %.1f | %.1f | %.1f | %.1f |\n", warmup, static_cast<long long>(pushedFirst), terminalFirst,
-                heapFirst.inUse, heapFirst.held, linkManagerFirst);
+    const double mb = 1024.0 * 1024.0;
+    std::printf("| after | records pushed | terminal MB | heap in use MB | heap held MB | kept for drawing MB "
+                "| main thread busy | LinkManager MB |\n"
+                "|---|---:|---:|---:|---:|---:|---:|---:|\n");
+    std::printf("| %d s | %lld | %.1f | %.1f | %.1f | %.1f | | %.1f |\n", warmup, static_cast<long long>(pushedFirst),
+                terminalFirst, heapFirst.inUse, heapFirst.held, double(KeptDrawingBytes()) / mb, linkManagerFirst);
     std::fflush(stdout);
     double terminalMost = terminalFirst;
     double linkManagerMost = linkManagerFirst;
+    const double ticksPerSecond = double(sysconf(_SC_CLK_TCK));
     for (int at = interval; at <= seconds; at += interval) {
+        const long long ticksBefore = ThreadTicks();
+        QElapsedTimer wall;
+        wall.start();
         if (hold > 0)
             QThread::sleep(hold);
         RunFor((interval - hold) * 1000, sample);
@@ -144,9 +169,12 @@ TEST(TerminalSoak, ResidentSizeOverABusyMarket)
         terminalMost = std::max(terminalMost, terminalNow);
         linkManagerMost = std::max(linkManagerMost, linkManagerNow);
         const HeapMb heapNow = Heap();
-        std::printf("| %d s | %lld | %.1f | %.1f | %.1f | %.1f |\n", warmup + at,
+        // The main thread's CPU time over the interval's wall time (a hold counts as idle).
+        const double busy = 100.0 * double(ThreadTicks() - ticksBefore) / ticksPerSecond
+            / std::max(1.0, double(wall.elapsed()) / 1000.0);
+        std::printf("| %d s | %lld | %.1f | %.1f | %.1f | %.1f | %.0f%% | %.1f |\n", warmup + at,
                     static_cast<long long>(PushedRecords(sample.serverLines)), terminalNow, heapNow.inUse, heapNow.held,
-                    linkManagerNow);
+                    double(KeptDrawingBytes()) / mb, busy, linkManagerNow);
         std::fflush(stdout);
     }
     std::printf("largest after the first stretch: terminal %.1f MB (%+.1f%%), LinkManager %.1f MB (%+.1f%%)\n",

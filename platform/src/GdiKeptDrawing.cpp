@@ -143,6 +143,8 @@ void KeptDrawings::Draw(QPainter* dc, const QString& key, const QRect& box, cons
             kept.runs.clear();
             kept.values.clear();
         }
+        KeepAtItsSize(kept.runs);
+        KeepAtItsSize(kept.values);
     }
     if (!kept.usable) {
         itself(dc);

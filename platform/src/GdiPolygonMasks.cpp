@@ -1,6 +1,7 @@
 #include "GdiPolygonMasks.h"
 
 #include "GdiDirectPixels.h"
+#include "KeptGenerations.h"
 
 #include <QHash>
 #include <QImage>
@@ -17,8 +18,8 @@ namespace kept_polygons {
 constexpr int kMostPoints = 8;
 // Shapes up to this many pixels across and down are kept.
 constexpr int kMostSide = 96;
-// Shapes kept (and shapes seen once) per painting thread; the table starts again when full.
-constexpr int kMostShapes = 512;
+// Shapes kept (and shapes seen once) per painting thread: within the thread's budget of what
+// it keeps for drawing again, with the kept texts.
 // Room around a shape: the outline's pixel and the painter's own clip of lines near the
 // picture's edges stay clear of it.
 constexpr int kMargin = 3;
@@ -61,15 +62,25 @@ struct ShapeRun {
     std::uint32_t value;
 };
 
+qsizetype KeptBytes(const ShapeKey&)
+{
+    return 0;
+}
+
 struct ShapePixels {
     bool usable = false;
     int left = 0, top = 0, right = -1, bottom = -1; // of the runs
     std::vector<ShapeRun> runs;
 };
 
+qsizetype KeptBytes(const ShapePixels& shape)
+{
+    return ::KeptBytes(shape.runs);
+}
+
 struct ShapeTable {
-    QHash<ShapeKey, std::shared_ptr<const ShapePixels>> kept;
-    QHash<ShapeKey, bool> seen;
+    KeptGenerations<ShapeKey, std::shared_ptr<const ShapePixels>> kept{KeptBudget::OfThread()};
+    KeptGenerations<ShapeKey, bool> seen{KeptBudget::OfThread()};
 };
 
 ShapeTable& Table()
@@ -137,6 +148,7 @@ ShapePixels FindShapePixels(const QPainter& dc, const ShapeKey& key, int left, i
         }
     }
     shape.usable = true;
+    KeepAtItsSize(shape.runs);
     return shape;
 }
 
@@ -176,19 +188,17 @@ bool DrawKeptShape(QPainter& dc, ShapeKey& key, long long x0, long long y0, int 
     key.composition = int(dc.compositionMode());
     key.format = pixels.Format();
     ShapeTable& table = Table();
-    std::shared_ptr<const ShapePixels> shape = table.kept.value(key);
+    KeptBudget::OfThread().MakeRoom();
+    const std::shared_ptr<const ShapePixels>* found = table.kept.Find(key);
+    std::shared_ptr<const ShapePixels> shape = found ? *found : nullptr;
     if (!shape) {
         // A shape drawn once is left to the painter; the second time it is kept.
-        if (!table.seen.contains(key)) {
-            if (table.seen.size() >= kMostShapes)
-                table.seen.clear();
-            table.seen.insert(key, true);
+        if (!table.seen.Find(key)) {
+            table.seen.Insert(key, true);
             return false;
         }
-        if (table.kept.size() >= kMostShapes)
-            table.kept.clear();
         shape = std::make_shared<const ShapePixels>(FindShapePixels(dc, key, left, top, right, bottom));
-        table.kept.insert(key, shape);
+        table.kept.Insert(key, shape);
     }
     if (!shape->usable)
         return false;

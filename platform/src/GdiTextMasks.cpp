@@ -22,22 +22,10 @@ namespace {
 // The largest rectangle (and picture) a kept text is found in.
 constexpr int kLargest = 4096;
 constexpr int kFonts = 8;
-constexpr qsizetype kTextsPerFont = 1024;
-// ... and of a bounded number of rows of pixels: a blended text keeps a row for each run of
-// pixels its glyphs touch (a hundred or more for a number in the Korean font), and a chart
-// whose labels change at every tick meets new ones all the time.
-constexpr qsizetype kSpansPerFont = 1 << 15;
-// Blended texts are kept per colour and background too: fewer of them, and of a bounded
-// number of pixels (those they change).
-constexpr qsizetype kBlendsPerFont = 512;
-constexpr qsizetype kBlendPixelsPerFont = 1 << 17;
-// Blended texts over pixels of many values are kept per colour with a table for each pixel
-// their glyphs touch: of a bounded number of bytes.
-constexpr qsizetype kChannelTablesPerFont = 256;
-constexpr qsizetype kChannelBytesPerFont = 1 << 20;
-// These bounds hold what a frame's texts need (the ladders' cells and the charts' labels are
-// found kept at every repaint) and little more: the eight fonts' kept texts were the part of
-// the terminal's heap that still grew over an hour of a busy market.
+// The masks, blends and channel tables of every font are kept within the thread's one budget
+// of bytes (KeptBudget, shared with the kept shapes): a chart whose labels change at every
+// tick meets new texts all the time, and tables bound each by a count or by what one font
+// holds filled for an hour towards bounds larger than what a frame needs.
 
 // A row of set pixels, relative to the rectangle's top left corner (both ends included).
 struct Span {
@@ -60,6 +48,11 @@ struct Mask {
     int left = 0, top = 0, right = -1, bottom = -1;
 };
 
+qsizetype KeptBytes(const Mask& mask)
+{
+    return ::KeptBytes(mask.spans) + ::KeptBytes(mask.support);
+}
+
 struct Key {
     QString text;
     int flags;
@@ -74,6 +67,11 @@ struct Key {
 size_t qHash(const Key& key, size_t seed = 0)
 {
     return qHashMulti(seed, key.text, key.flags, key.width, key.height);
+}
+
+qsizetype KeptBytes(const Key& key)
+{
+    return ::KeptBytes(key.text);
 }
 
 // A blended text's pixels over one background value, in one colour and pixel format.
@@ -94,6 +92,11 @@ size_t qHash(const BlendKey& key, size_t seed = 0)
     return qHashMulti(seed, key.text, key.colour, key.background, key.format);
 }
 
+qsizetype KeptBytes(const BlendKey& key)
+{
+    return KeptBytes(key.text);
+}
+
 // A row of pixels set: row, first column (relative to the rectangle's top left corner), count
 // and where their values start.
 struct Run {
@@ -108,6 +111,11 @@ struct Blend {
     std::vector<Run> runs;
     std::vector<std::uint32_t> values;
 };
+
+qsizetype KeptBytes(const Blend& blend)
+{
+    return ::KeptBytes(blend.runs) + ::KeptBytes(blend.values);
+}
 
 // A blended text in one colour and pixel format, over pixels of any values.
 struct ChannelKey {
@@ -125,6 +133,11 @@ size_t qHash(const ChannelKey& key, size_t seed = 0)
     return qHashMulti(seed, key.text, key.colour, key.format);
 }
 
+qsizetype KeptBytes(const ChannelKey& key)
+{
+    return KeptBytes(key.text);
+}
+
 // What the text makes of each pixel its glyphs touch, channel by channel: the painter blends
 // a glyph pixel's blue, green and red each with the same channel of the opaque pixel under it
 // alone, so 256 values a channel give every pixel over any background. The pixels the glyphs
@@ -133,8 +146,12 @@ struct Channels {
     bool usable = false;
     std::vector<std::uint16_t> classOf; // per pixel the glyphs touch
     std::vector<std::uint8_t> tables; // per class: 256 blue, 256 green, 256 red
-    qsizetype Bytes() const { return qsizetype(classOf.size() * 2 + tables.size()); }
 };
+
+qsizetype KeptBytes(const Channels& channels)
+{
+    return ::KeptBytes(channels.classOf) + ::KeptBytes(channels.tables);
+}
 
 // The pixel the text's k-th touched pixel becomes over the opaque pixel `under`.
 inline std::uint32_t BlendedByChannels(const Channels& channels, int k, std::uint32_t under)
@@ -151,17 +168,20 @@ struct Font {
     Qt::LayoutDirection direction = Qt::LeftToRight;
     QPainter::RenderHints hints;
     quint64 used = 0;
-    KeptGenerations<Key, Mask> masks{kTextsPerFont};
-    // The rows of the masks the newer generation took since it began.
-    qsizetype maskSpans = 0;
-    // Shared: a text over several background values holds one blend of each while it is
-    // drawn, and finding the next may let a generation go.
-    KeptGenerations<BlendKey, std::shared_ptr<const Blend>> blends{kBlendsPerFont};
-    // The pixels of the blends of the newer generation.
-    qsizetype blendPixels = 0;
-    KeptGenerations<ChannelKey, std::shared_ptr<const Channels>> channels{kChannelTablesPerFont};
-    // The bytes of the channel tables of the newer generation.
-    qsizetype channelBytes = 0;
+    // Each table where it was made (the budget links them by address) while the font's entry
+    // moves and makes room for another font.
+    template <class K, class V>
+    using Table = std::unique_ptr<KeptGenerations<K, V>>;
+    template <class K, class V>
+    static Table<K, V> Kept()
+    {
+        return std::make_unique<KeptGenerations<K, V>>(KeptBudget::OfThread());
+    }
+    Table<Key, Mask> masks = Kept<Key, Mask>();
+    // Shared: a text over several background values holds one blend of each while it is drawn.
+    Table<BlendKey, std::shared_ptr<const Blend>> blends = Kept<BlendKey, std::shared_ptr<const Blend>>();
+    Table<ChannelKey, std::shared_ptr<const Channels>> channels =
+        Kept<ChannelKey, std::shared_ptr<const Channels>>();
 };
 
 // A picture of the painter's resolution and the given format, filled with `background`, the
@@ -384,6 +404,8 @@ Blend FindBlend(const QPainter& dc, const QImage& target, const QRect& rect, int
             blend.values.push_back(pixel.value);
         }
         blend.usable = true;
+        KeepAtItsSize(blend.runs);
+        KeepAtItsSize(blend.values);
         return blend;
     }
     QImage scratch = NumberGlyphs::Picture(dc, target, rect.size(), flags, text, QImage::Format(key.format),
@@ -417,6 +439,8 @@ Blend FindBlend(const QPainter& dc, const QImage& target, const QRect& rect, int
         }
     }
     blend.usable = true;
+    KeepAtItsSize(blend.runs);
+    KeepAtItsSize(blend.values);
     return blend;
 }
 
@@ -545,6 +569,8 @@ Channels FindChannels(const QPainter& dc, const QImage& target, const QRect& rec
         }
     }
     channels.usable = true;
+    KeepAtItsSize(channels.classOf);
+    KeepAtItsSize(channels.tables);
     return channels;
 }
 
@@ -565,11 +591,9 @@ public:
     {
         Font& font = FontOf(dc);
         Key key{text, flags, rect.width(), rect.height()};
-        if (Mask* found = font.masks.Find(key)) {
-            if (found->pending) {
-                *found = Find(dc, target, rect, flags, text);
-                font.maskSpans += Spans(*found);
-            }
+        if (Mask* found = font.masks->Find(key)) {
+            if (found->pending)
+                return font.masks->Replace(found, AtItsSize(Find(dc, target, rect, flags, text)));
             return *found;
         }
         // A number new at this draw (a growing volume) is written from its glyphs at once.
@@ -595,10 +619,7 @@ public:
     {
         Font& font = FontOf(dc);
         const BlendKey key{Key{text, flags, rect.width(), rect.height()}, colour, background, format};
-        return KeptOrFound(font.blends, font.blendPixels, kBlendPixelsPerFont, key, [&] {
-            Blend blend = FindBlend(dc, target, rect, flags, text, mask, key);
-            return std::pair(std::move(blend), qsizetype(blend.values.size()));
-        });
+        return KeptOrFound(*font.blends, key, [&] { return FindBlend(dc, target, rect, flags, text, mask, key); });
     }
 
     std::shared_ptr<const Channels> GetChannels(const QPainter& dc, const QImage& target, const QRect& rect, int flags,
@@ -606,46 +627,35 @@ public:
     {
         Font& font = FontOf(dc);
         const ChannelKey key{Key{text, flags, rect.width(), rect.height()}, colour, format};
-        return KeptOrFound(font.channels, font.channelBytes, kChannelBytesPerFont, key, [&] {
-            Channels channels = FindChannels(dc, target, rect, flags, text, mask, key);
-            return std::pair(std::move(channels), channels.Bytes());
-        });
+        return KeptOrFound(*font.channels, key,
+                           [&] { return FindChannels(dc, target, rect, flags, text, mask, key); });
     }
 
 private:
     Font& FontOf(const QPainter& dc) { return m_fonts.Of(dc); }
 
-    // What is kept under key, or what find() gives (and its size) kept there; the newer
-    // generation becomes the older first when what it holds has come to `most`.
+    // What is kept under key, or what find() gives kept there.
     template <class K, class V, class Find>
-    static std::shared_ptr<const V> KeptOrFound(KeptGenerations<K, std::shared_ptr<const V>>& kept, qsizetype& held,
-                                                qsizetype most, const K& key, const Find& find)
+    static std::shared_ptr<const V> KeptOrFound(KeptGenerations<K, std::shared_ptr<const V>>& kept, const K& key,
+                                                const Find& find)
     {
         if (const std::shared_ptr<const V>* found = kept.Find(key))
             return *found;
-        if (held >= most) {
-            kept.Rotate();
-            held = 0;
-        }
-        auto [value, size] = find();
-        auto shared = std::make_shared<const V>(std::move(value));
-        held += size;
+        auto shared = std::make_shared<const V>(find());
         kept.Insert(key, shared);
         return shared;
     }
 
-    static qsizetype Spans(const Mask& mask) { return qsizetype(mask.spans.size() + mask.support.size()); }
+    static Mask AtItsSize(Mask mask)
+    {
+        KeepAtItsSize(mask.spans);
+        KeepAtItsSize(mask.support);
+        return mask;
+    }
 
-    // A new mask kept; the newer generation of the font's masks becomes the older first when
-    // its masks hold the rows they may.
     static const Mask& Keep(Font& font, const Key& key, Mask mask)
     {
-        if (font.maskSpans >= kSpansPerFont) {
-            font.masks.Rotate();
-            font.maskSpans = 0;
-        }
-        font.maskSpans += Spans(mask);
-        return font.masks.Insert(key, std::move(mask));
+        return font.masks->Insert(key, AtItsSize(std::move(mask)));
     }
 
     PainterFontTable<Font, kFonts> m_fonts;
@@ -701,6 +711,23 @@ long long TextsDrawnByChannels()
     return t_drawnByChannels;
 }
 
+long long KeptDrawingBytes()
+{
+    return KeptBudget::OfThread().Held();
+}
+
+long long KeptDrawingBudget()
+{
+    return KeptBudget::OfThread().Most();
+}
+
+void SetKeptDrawingBudget(long long bytes)
+{
+    KeptBudget& budget = KeptBudget::OfThread();
+    budget.SetMost(bytes > 0 ? qsizetype(bytes) : kKeptBudgetBytes);
+    budget.Clear();
+}
+
 bool TextMasks::Draw(QPainter* dc, const QRect& rect, int flags, const QString& text, int* height)
 {
     if (!t_keepTexts || dc->backgroundMode() != Qt::TransparentMode
@@ -717,6 +744,8 @@ bool TextMasks::Draw(QPainter* dc, const QRect& rect, int flags, const QString& 
         return false;
     // One cache per thread: painting on images may happen on any thread.
     thread_local Cache cache;
+    // Nothing this draw finds is let go while it draws.
+    KeptBudget::OfThread().MakeRoom();
     const QImage& target = *static_cast<const QImage*>(dc->device());
     const Mask& mask = cache.Get(*dc, target, rect, flags, text);
     if (!mask.usable && !mask.blended)

@@ -88,6 +88,12 @@ KAVRA_EXPORT void KeepDrawnTexts(bool keep);
 // text (over pixels of more values than a few) rather than leaving them to the painter.
 // // test seam
 KAVRA_EXPORT long long TextsDrawnByChannels();
+// The bytes the calling thread keeps for drawing texts and shapes again (their masks, blends,
+// channel tables and pixels), and the one budget they are kept within.
+KAVRA_EXPORT long long KeptDrawingBytes(); // for outside callers: TerminalSoakBench
+KAVRA_EXPORT long long KeptDrawingBudget(); // test seam
+// Sets the calling thread's budget (0: the default) and lets go what it keeps. // test seam
+KAVRA_EXPORT void SetKeptDrawingBudget(long long bytes);
 
 // Draws the text with the top left of its first cell at (x, y). With advances (one per
 // character, counted as QString::size()) each character starts that many pixels after
