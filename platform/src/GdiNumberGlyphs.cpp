@@ -1,5 +1,7 @@
 #include "GdiNumberGlyphs.h"
 
+#include "KeptGenerations.h"
+
 #include "PainterFontTable.h"
 #include "TextAside.h"
 
@@ -87,6 +89,11 @@ struct Painted {
     int height = 0; // the drawn text's bounding height
 };
 
+qsizetype KeptBytes(const Painted& painted)
+{
+    return ::KeptBytes(painted.pixels);
+}
+
 struct PaintedKey {
     int index;
     int fraction; // of the pen's position, in 1/64 pixel
@@ -102,6 +109,11 @@ size_t qHash(const PaintedKey& key, size_t seed = 0)
 {
     return qHashMulti(seed, key.index, key.fraction, key.vertical, key.rectHeight, key.format, key.background,
                       key.colour);
+}
+
+qsizetype KeptBytes(const PaintedKey&)
+{
+    return 0;
 }
 
 struct Font {
@@ -124,7 +136,8 @@ struct Font {
     QImage standIn;
     std::array<qint64, kCharacters> advances{}; // in 1/64 pixel
     QHash<qint64, Layout> layouts;
-    QHash<PaintedKey, std::shared_ptr<const Painted>> painted;
+    // Within the thread's budget of what it keeps for drawing again, with the kept texts.
+    KeptGenerations<PaintedKey, std::shared_ptr<const Painted>> painted{KeptBudget::OfThread()};
 };
 
 qint64 AdvanceOf(const Font& font, const QString& text)
@@ -443,10 +456,8 @@ Proof ProvePixels(Font& font, const QPainter& dc, const QImage& target, bool who
 // with the one pixel under it).
 std::shared_ptr<const Painted> PaintGlyph(Font& font, const QPainter& dc, const QImage& target, const PaintedKey& key)
 {
-    if (const auto found = font.painted.constFind(key); found != font.painted.constEnd())
+    if (const std::shared_ptr<const Painted>* found = font.painted.Find(key))
         return *found;
-    if (font.painted.size() >= 4096)
-        font.painted.clear();
     auto painted = std::make_shared<Painted>();
     const int advance = int(font.advances[size_t(key.index)] / kSteps) + 2;
     const int room = 2 * key.rectHeight + 16;
@@ -481,7 +492,8 @@ std::shared_ptr<const Painted> PaintGlyph(Font& font, const QPainter& dc, const 
     for (const Pixel& pixel : painted->pixels)
         reinterpret_cast<std::uint32_t*>(scratch.scanLine(pixel.y + room))[pixel.x + room] = key.background;
     kept.clean = true;
-    return *font.painted.insert(key, std::move(painted));
+    KeepAtItsSize(painted->pixels);
+    return font.painted.Insert(key, std::move(painted));
 }
 
 // A glyph's value at a pixel (relative to its pen's whole pixel), or `under` where it leaves

@@ -50,7 +50,6 @@ public:
 
 private:
     static constexpr int kFonts = 8;
-    static constexpr qsizetype kTextsPerFont = 4096;
     struct Font {
         QFont font;
         int dpiX = 0;
@@ -59,7 +58,8 @@ private:
         Qt::LayoutDirection direction = Qt::LeftToRight;
         int height = 0;
         quint64 used = 0;
-        KeptGenerations<QString, int> widths{kTextsPerFont};
+        // Within the thread's budget of what it keeps for drawing again, with the kept texts.
+        KeptGenerations<QString, int> widths{KeptBudget::OfThread()};
     };
 
     Font& FontOf(QPainter* dc)

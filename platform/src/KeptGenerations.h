@@ -252,7 +252,7 @@ public:
         m_older.erase(older);
         CountOlder(-bytes);
         CountNewer(bytes);
-        return &*m_newer.insert(key, std::move(value));
+        return &*m_newer.emplace(key, std::move(value));
     }
 
     // Keeps value under a key not kept yet.
@@ -261,7 +261,7 @@ public:
         if (m_most >= 0 && m_newer.size() >= m_most)
             Rotate();
         CountNewer(EntryBytes(key, value));
-        return *m_newer.insert(key, std::move(value));
+        return *m_newer.emplace(key, std::move(value));
     }
 
     // Puts value in the place of the one at `kept` (given by Find or Insert), counted anew.

@@ -56,7 +56,17 @@ std::vector<std::pair<int, int>> CDrawBlock::PartRunsReaching(
     const std::vector<QRect>& inBlock = PartRectsReaching(part, reach);
     // The rows of the bars a..b; those of a piece short of the newest bars (the line on
     // to b + 1 included) as measured before since the last full pass.
-    auto& keptRows = m_PartPieceRows[std::make_tuple(series, kind, max, min)];
+    const auto drawing = std::make_tuple(series, kind, max, min);
+    auto ofDrawing = m_PartPieceRows.find(drawing);
+    if (ofDrawing == m_PartPieceRows.end()) {
+        // The drawing's rows against the range it was drawn against before are of no more use
+        // (a live chart's range moves with its newest bars between full passes).
+        std::erase_if(m_PartPieceRows, [&](const auto& entry) {
+            return std::get<0>(entry.first) == series && std::get<1>(entry.first) == kind;
+        });
+        ofDrawing = m_PartPieceRows.emplace(drawing, std::unordered_map<long long, std::pair<int, int>>()).first;
+    }
+    auto& keptRows = ofDrawing->second;
     const auto PieceRows = [&](int a, int b) {
         if (b + 2 >= end)
             return rows(a, b);
