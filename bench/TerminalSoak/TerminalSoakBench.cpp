@@ -106,14 +106,18 @@ const SoakScreen kSoakScreens[] = {
     {"Orders", "0206", "Quote Ladder"}, {"Orders", "0207", "Balance Ladder"}, {"Orders", "0216", "Futures Ladder"},
 };
 
-// Lets the terminal run for the time, its event loop turning.
-void RunFor(int ms, SampleServer& sample)
+// Lets the terminal run for the time, its event loop turning; the double's lines are taken
+// and counted into *pushed as they come (kept, twenty a second would grow this process's heap
+// by several MB an hour).
+void RunFor(int ms, SampleServer& sample, qint64* pushed)
 {
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < ms) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         sample.TakeServerLines();
+        *pushed += PushedRecords(sample.serverLines);
+        sample.serverLines = QStringList();
         QThread::msleep(1);
     }
 }
@@ -142,10 +146,12 @@ TEST(TerminalSoak, ResidentSizeOverABusyMarket)
     const qint64 linkManagerPid = terminal.linkManager->process().processId();
 
     // The first stretch: every screen has its answers and caches its first pictures.
-    RunFor(warmup * 1000, sample);
+    qint64 pushed = PushedRecords(sample.serverLines);
+    sample.serverLines = QStringList();
+    RunFor(warmup * 1000, sample, &pushed);
     const double terminalFirst = ResidentMb(0);
     const double linkManagerFirst = ResidentMb(linkManagerPid);
-    const qint64 pushedFirst = PushedRecords(sample.serverLines);
+    const qint64 pushedFirst = pushed;
     const HeapMb heapFirst = Heap();
     const double mb = 1024.0 * 1024.0;
     std::printf("| after | records pushed | terminal MB | heap in use MB | heap held MB | kept for drawing MB "
@@ -163,7 +169,7 @@ TEST(TerminalSoak, ResidentSizeOverABusyMarket)
         wall.start();
         if (hold > 0)
             QThread::sleep(hold);
-        RunFor((interval - hold) * 1000, sample);
+        RunFor((interval - hold) * 1000, sample, &pushed);
         const double terminalNow = ResidentMb(0);
         const double linkManagerNow = ResidentMb(linkManagerPid);
         terminalMost = std::max(terminalMost, terminalNow);
@@ -173,7 +179,7 @@ TEST(TerminalSoak, ResidentSizeOverABusyMarket)
         const double busy = 100.0 * double(ThreadTicks() - ticksBefore) / ticksPerSecond
             / std::max(1.0, double(wall.elapsed()) / 1000.0);
         std::printf("| %d s | %lld | %.1f | %.1f | %.1f | %.1f | %.0f%% | %.1f |\n", warmup + at,
-                    static_cast<long long>(PushedRecords(sample.serverLines)), terminalNow, heapNow.inUse, heapNow.held,
+                    static_cast<long long>(pushed), terminalNow, heapNow.inUse, heapNow.held,
                     double(KeptDrawingBytes()) / mb, busy, linkManagerNow);
         std::fflush(stdout);
     }
@@ -181,7 +187,7 @@ TEST(TerminalSoak, ResidentSizeOverABusyMarket)
                 terminalMost, 100.0 * (terminalMost / terminalFirst - 1), linkManagerMost,
                 100.0 * (linkManagerMost / linkManagerFirst - 1));
     // The market kept moving all along.
-    EXPECT_GT(PushedRecords(sample.serverLines), pushedFirst);
+    EXPECT_GT(pushed, pushedFirst);
     if (seconds >= 600) {
         EXPECT_LE(terminalMost, terminalFirst * 1.10);
         EXPECT_LE(linkManagerMost, linkManagerFirst * 1.10);
