@@ -19,6 +19,10 @@
 #include <random>
 #include <vector>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace {
 
 using platform_test::PrepareTextPainter;
@@ -144,4 +148,18 @@ TEST(KeptDrawing, WhatIsKeptStaysWithinTheBudgetOverALongStreamOfTexts)
     EXPECT_GT(letGo, 10);
     EXPECT_LT(largestStep, kBudget / 8);
     EXPECT_GT(TextsDrawnByChannels() - byChannels, 50);
+    // What the tables count adds up to what the budget holds, and is what they take of the
+    // heap: with every table cleared (the fonts' tables replaced along the stream among them),
+    // nothing is left counted, and the heap gives back about what was counted.
+    const long long held = KeptDrawingBytes();
+#if defined(__GLIBC__)
+    const long long inUse = static_cast<long long>(mallinfo2().uordblks);
+#endif
+    SetKeptDrawingBudget(kBudget);
+    EXPECT_EQ(KeptDrawingBytes(), 0);
+#if defined(__GLIBC__)
+    const long long freed = inUse - static_cast<long long>(mallinfo2().uordblks);
+    EXPECT_GT(freed, held * 3 / 4);
+    EXPECT_LT(freed, held * 5 / 4);
+#endif
 }
