@@ -37,6 +37,8 @@ public:
             const QFontMetrics metrics = MetricsOf(dc);
             return CSize(metrics.horizontalAdvance(text), metrics.height());
         }
+        // A thread that measures texts and draws none keeps its widths within the budget too.
+        KeptBudget::OfThread().MakeRoom();
         Font& font = FontOf(dc);
         if (const int* found = font.widths.Find(text))
             return CSize(*found, font.height);
@@ -230,6 +232,7 @@ bool DrawsNumbersFromGlyphs(QPainter* dc)
 
 bool DrawsNumberFromGlyphs(QPainter* dc, const QString& text, const RECT& rect, UINT format)
 {
+    KeptBudget::OfThread().MakeRoom();
     const auto* image = dc && dc->isActive() ? dynamic_cast<const QImage*>(dc->device()) : nullptr;
     if (!image)
         return false;

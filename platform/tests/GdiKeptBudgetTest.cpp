@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QPolygon>
@@ -162,4 +163,24 @@ TEST(KeptDrawing, WhatIsKeptStaysWithinTheBudgetOverALongStreamOfTexts)
     EXPECT_GT(freed, held * 3 / 4);
     EXPECT_LT(freed, held * 5 / 4);
 #endif
+}
+
+TEST(KeptDrawing, AThreadThatOnlyMeasuresTextsKeepsTheirWidthsWithinTheBudget)
+{
+    constexpr long long kBudget = 64LL << 10;
+    const BudgetFor budget(kBudget);
+    QImage image(40, 20, QImage::Format_RGB32);
+    QPainter dc(&image);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(12);
+    dc.setFont(font);
+    long long most = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const QString text = QStringLiteral("거래량 %1").arg(i);
+        const CSize size = GetTextExtent(&dc, text);
+        ASSERT_EQ(size.cx, QFontMetrics(font, &image).horizontalAdvance(text)) << i;
+        most = std::max(most, KeptDrawingBytes());
+    }
+    EXPECT_GT(most, kBudget / 2);
+    EXPECT_LE(most, kBudget + 4096);
 }
