@@ -316,6 +316,11 @@ private:
     bool hasColumn(int type) const { return type >= 0 && type < PACKET_COLUMN_COUNT && m_pPacket[type].exists(); }
     double* column(int type) { return hasColumn(type) ? m_pPacket[type].data() : nullptr; }
     const double* column(int type) const { return hasColumn(type) ? m_pPacket[type].data() : nullptr; }
+    // Write access for the one value at index of the column (its block's kept extremes go).
+    double* columnForOne(int type, int index)
+    {
+        return hasColumn(type) ? m_pPacket[type].dataForOne(index) : nullptr;
+    }
     double columnValue(int type, int index) const;
     int columnLastAvailIndex(int type) const;
     void createStructColumns(int count);

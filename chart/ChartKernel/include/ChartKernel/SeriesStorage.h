@@ -4,9 +4,26 @@
 #include "ChartKernel/SeriesBufferPool.h"
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cstring>
 #include <memory>
+#include <vector>
+
+// What a range scan of many values keeps of one fixed block of a series' values
+// (series::scanExtremesKept fills and reads them): the block's highest and lowest value,
+// empty values left out, and, once a scan needed it, the first position holding each and the
+// value read back there.
+struct SeriesBlockExtremes {
+    enum State : signed char { Unknown, Known, OnlyEmpty, HoldsNan };
+    double high = 0.0;
+    double low = 0.0;
+    double highValue = 0.0;
+    double lowValue = 0.0;
+    int highIndex = -1;
+    int lowIndex = -1;
+    State state = Unknown;
+};
 
 // The owned values of one series or store column.
 //
@@ -23,18 +40,52 @@ public:
         : m_values(std::move(other.m_values)), m_allocated(other.m_allocated)
     {
         other.m_allocated = 0;
+        other.valuesChanged();
     }
     SeriesStorage& operator=(SeriesStorage&& other) noexcept
     {
         m_values = std::move(other.m_values);
         m_allocated = other.m_allocated;
         other.m_allocated = 0;
+        valuesChanged();
+        other.valuesChanged();
         return *this;
     }
 
     bool exists() const { return m_values != nullptr; }
-    double* data() { return m_values.get(); }
+    // Write access: whoever takes it may write any value through the pointer, so the kept
+    // block extremes are given up (the next scan of many values finds them afresh).
+    double* data()
+    {
+        valuesChanged();
+        return m_values.get();
+    }
     const double* data() const { return m_values.get(); }
+    // Write access for the one value at index: only the kept extremes of its block go.
+    double* dataForOne(int index)
+    {
+        const std::size_t block = static_cast<std::size_t>(index) / kExtremesBlock;
+        if (index < 0)
+            valuesChanged();
+        else if (block < m_blockExtremes.size())
+            m_blockExtremes[block].state = SeriesBlockExtremes::Unknown;
+        return m_values.get();
+    }
+
+    // Values in a block of kept extremes.
+    static constexpr int kExtremesBlock = 256;
+    // The kept block extremes for one scan of many values, all unknown when a write access came
+    // since the last scan; null while another thread's scan holds them. Hand them back with
+    // releaseBlockExtremes.
+    std::vector<SeriesBlockExtremes>* acquireBlockExtremes() const
+    {
+        if (m_blockExtremesBusy.exchange(true, std::memory_order_acquire))
+            return nullptr;
+        if (m_blockExtremesStale.exchange(false, std::memory_order_relaxed))
+            m_blockExtremes.clear();
+        return &m_blockExtremes;
+    }
+    void releaseBlockExtremes() const { m_blockExtremesBusy.store(false, std::memory_order_release); }
     // Number of values that may be read and written.
     int allocated() const { return m_allocated; }
 
@@ -58,6 +109,7 @@ public:
     {
         m_values.reset();
         m_allocated = 0;
+        valuesChanged();
     }
 
     // Fresh storage for count values (count < 0 counts as 0), all empty; the old values go.
@@ -68,6 +120,7 @@ public:
         fillEmpty(values.get(), std::max(count, 1));
         m_values = std::move(values);
         m_allocated = count;
+        valuesChanged();
     }
 
     // Makes room for at least count values, keeping every value held so far (values past a
@@ -101,6 +154,7 @@ public:
         fillEmpty(values.get() + m_allocated, target - m_allocated);
         m_values = std::move(values);
         m_allocated = target;
+        valuesChanged();
     }
 
     // Storage for max(count, the values to copy) values holding the first `used` values of source.
@@ -114,6 +168,7 @@ public:
         fillEmpty(values.get() + used, std::max(count, 1) - used);
         m_values = std::move(values);
         m_allocated = count;
+        valuesChanged();
     }
 
 private:
@@ -127,6 +182,11 @@ private:
         return Values(values, series_buffers::BufferDeleter{capacity});
     }
 
+    void valuesChanged() { m_blockExtremesStale.store(true, std::memory_order_relaxed); }
+
     Values m_values;
     int m_allocated = 0;
+    mutable std::vector<SeriesBlockExtremes> m_blockExtremes;
+    mutable std::atomic<bool> m_blockExtremesStale{true};
+    mutable std::atomic<bool> m_blockExtremesBusy{false};
 };

@@ -22,7 +22,7 @@ bool CPacketMemory::scanColumnExtremes(int from, int to, int type, int& maxIndex
     min = none.minValue;
     if (!hasColumn(type) || from < 0 || m_nPacketSize < 1 || to >= m_nPacketSize)
         return false;
-    const series::Extremes found = series::scanExtremes(column(type), from, to);
+    const series::Extremes found = series::scanExtremesKept(m_pPacket[type], from, to);
     maxIndex = found.maxIndex;
     max = found.maxValue;
     minIndex = found.minIndex;

@@ -63,7 +63,7 @@ tagPacketCoreDataExtra extraOf(const Fields& fields)
 void CPacketMemory::writeRecord(int index, const double* fields, int count, int skipType)
 {
     for (int c = 0; c < std::min(count, PACKET_COLUMN_COUNT); ++c) {
-        if (double* values = m_pPacket[c].data(); values && c != skipType)
+        if (double* values = m_pPacket[c].dataForOne(index); values && c != skipType)
             values[index] = fields[c];
     }
 }
@@ -143,7 +143,8 @@ void CPacketMemory::addLastRecord(int count)
     const int position = prepareAppend();
     for (int c = 0; c < count; ++c) {
         if (hasColumn(c))
-            m_pPacket[c].data()[position] = position > 0 ? m_pPacket[c].data()[position - 1] : CHART_EMPTY_VALUE;
+            m_pPacket[c].dataForOne(position)[position] =
+                position > 0 ? std::as_const(m_pPacket[c]).data()[position - 1] : CHART_EMPTY_VALUE;
     }
     m_nEndIndex = position;
     m_nPacketSize = position + 1;
@@ -396,7 +397,7 @@ int CPacketMemory::updateLastAvailRecord(const double* fields, int count)
     for (int c = 0; c < count; ++c) {
         const int index = columnLastAvailIndex(c);
         if (index >= 0)
-            m_pPacket[c].data()[index] = fields[c];
+            m_pPacket[c].dataForOne(index)[index] = fields[c];
     }
     return 1;
 }
@@ -531,7 +532,7 @@ void CPacketMemory::vshiftRecordAt(int index, double delta, int count)
         return;
     for (int c = 0; c < count; ++c) {
         if (hasColumn(c))
-            m_pPacket[c].data()[index] += delta;
+            m_pPacket[c].dataForOne(index)[index] += delta;
     }
     m_nVShiftIndex = index;
 }
@@ -579,7 +580,7 @@ void CPacketMemory::VShiftBasicRatio(int index, double value, int operation)
     for (int c = PDT_OPEN; applies && c <= PDT_CLOSE; ++c) {
         if (!hasColumn(c))
             continue;
-        double& price = m_pPacket[c].data()[index];
+        double& price = m_pPacket[c].dataForOne(index)[index];
         if (IsEmptyValue(price))
             continue;
         switch (operation) {
