@@ -1,6 +1,7 @@
 #include "series/SeriesAlgorithms.h"
 
 #include "ChartKernel/SeriesStorage.h"
+#include "ChartKernel/ValueExtremes.h"
 
 #include <algorithm>
 #include <climits>
@@ -283,6 +284,17 @@ Extremes scanExtremes(const double* values, int from, int to)
     Extremes result;
     scanBlocks(values, from, to, result);
     return result;
+}
+
+bool AvailableExtremes(const double* values, int count, double& high, double& low, bool& any)
+{
+    if (count <= 0) {
+        high = -__builtin_inf();
+        low = __builtin_inf();
+        any = false;
+        return true;
+    }
+    return blockExtremes(values, count, high, low, any);
 }
 
 Extremes scanExtremesKept(const SeriesStorage& storage, int from, int to)
