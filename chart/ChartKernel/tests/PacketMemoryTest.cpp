@@ -813,6 +813,20 @@ TEST(PacketMemory, KeptBlockExtremesFollowEveryWriteOfTheStore)
              s.Add(PDT_LOW, extreme(), 1);
          }},
         {"AccumAdd", [&](CPacketMemory& s) { s.AccumAdd(PDT_HIGH, 9e5, 1); }},
+        {"size cut back, then bars appended over kept blocks",
+         [&](CPacketMemory& s) {
+             // The first bars appended go where kept blocks lie, the later ones make those
+             // blocks whole in the windows again.
+             s.SetPacketSize(s.GetPacketSize() - 700);
+             for (int k = 0; k < 600; ++k) {
+                 tagPacketCoreData b = bar(s.GetPacketSize(), false);
+                 if (k < 3) {
+                     b.dHigh = 3e6 + k;
+                     b.dLow = -3e6 - k;
+                 }
+                 s.AddBasic(b);
+             }
+         }},
         {"AddLastBasic", [&](CPacketMemory& s) { s.AddLastBasic(); }},
         {"AddLastAvailBasic", [&](CPacketMemory& s) { s.AddLastAvailBasic(bar(5, true)); }},
         {"AddShiftBasic", [&](CPacketMemory& s) { s.AddShiftBasic(bar(6, true), 1); }},

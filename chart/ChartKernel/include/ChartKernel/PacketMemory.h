@@ -5,6 +5,7 @@
 #include "platform/Export.h"
 
 #include <algorithm>
+#include <atomic>
 
 // One bar: date-time, open, high, low, close, volume, extra (columns 0 to 6).
 struct tagPacketCoreData {
@@ -393,4 +394,7 @@ private:
     double m_dMinPacketValue[PACKET_COLUMN_COUNT];
     double m_dMaxPacketValueEx[PACKET_COLUMN_COUNT];
     double m_dMinPacketValueEx[PACKET_COLUMN_COUNT];
+    // At least the bars any column's kept block extremes cover: a bar written at or past it
+    // (an append) gives up nothing.
+    mutable std::atomic<int> m_keptBars{0};
 };

@@ -25,6 +25,13 @@ struct SeriesBlockExtremes {
     State state = Unknown;
 };
 
+// A storage's kept block extremes, made on its first scan of many values; busy while one
+// thread's scan reads and fills them.
+struct SeriesKeptExtremes {
+    std::vector<SeriesBlockExtremes> blocks;
+    std::atomic<bool> busy{false};
+};
+
 // The owned values of one series or store column.
 //
 // The series report their capacity in blocks of 1024 values; the storage underneath grows
@@ -34,6 +41,7 @@ struct SeriesBlockExtremes {
 class SeriesStorage {
 public:
     SeriesStorage() = default;
+    ~SeriesStorage() { delete m_kept.load(std::memory_order_relaxed); }
     SeriesStorage(const SeriesStorage&) = delete;
     SeriesStorage& operator=(const SeriesStorage&) = delete;
     SeriesStorage(SeriesStorage&& other) noexcept
@@ -61,31 +69,50 @@ public:
         return m_values.get();
     }
     const double* data() const { return m_values.get(); }
-    // Write access for the one value at index: only the kept extremes of its block go.
+    // Write access for the one value at index: only the kept extremes of its block go (an
+    // append past the kept blocks, the usual write, touches none).
     double* dataForOne(int index)
     {
-        const std::size_t block = static_cast<std::size_t>(index) / kExtremesBlock;
-        if (index < 0)
-            valuesChanged();
-        else if (block < m_blockExtremes.size())
-            m_blockExtremes[block].state = SeriesBlockExtremes::Unknown;
+        // A position below 0 holds no value to write.
+        if (static_cast<unsigned>(index) < static_cast<unsigned>(m_keptValues.load(std::memory_order_relaxed)))
+            m_kept.load(std::memory_order_relaxed)->blocks[static_cast<std::size_t>(index) / kExtremesBlock].state =
+                SeriesBlockExtremes::Unknown;
         return m_values.get();
     }
 
+    // Write access for a position at or past keptValues(), which the caller made sure of:
+    // nothing kept there to give up.
+    double* dataPastKept() { return m_values.get(); }
+    // The values the kept block extremes cover, from position 0.
+    int keptValues() const { return m_keptValues.load(std::memory_order_relaxed); }
+
     // Values in a block of kept extremes.
     static constexpr int kExtremesBlock = 256;
-    // The kept block extremes for one scan of many values, all unknown when a write access came
-    // since the last scan; null while another thread's scan holds them. Hand them back with
+    // The kept block extremes for one scan of many values, none when a write access came since
+    // the last scan; null while another thread's scan holds them. Hand them back with
     // releaseBlockExtremes.
     std::vector<SeriesBlockExtremes>* acquireBlockExtremes() const
     {
-        if (m_blockExtremesBusy.exchange(true, std::memory_order_acquire))
+        SeriesKeptExtremes* kept = m_kept.load(std::memory_order_acquire);
+        if (!kept) {
+            auto* fresh = new SeriesKeptExtremes;
+            if (m_kept.compare_exchange_strong(kept, fresh, std::memory_order_acq_rel))
+                kept = fresh;
+            else
+                delete fresh;
+        }
+        if (kept->busy.exchange(true, std::memory_order_acquire))
             return nullptr;
-        if (m_blockExtremesStale.exchange(false, std::memory_order_relaxed))
-            m_blockExtremes.clear();
-        return &m_blockExtremes;
+        if (m_keptValues.load(std::memory_order_relaxed) == 0)
+            kept->blocks.clear();
+        return &kept->blocks;
     }
-    void releaseBlockExtremes() const { m_blockExtremesBusy.store(false, std::memory_order_release); }
+    void releaseBlockExtremes() const
+    {
+        SeriesKeptExtremes* kept = m_kept.load(std::memory_order_relaxed);
+        m_keptValues.store(static_cast<int>(kept->blocks.size()) * kExtremesBlock, std::memory_order_relaxed);
+        kept->busy.store(false, std::memory_order_release);
+    }
     // Number of values that may be read and written.
     int allocated() const { return m_allocated; }
 
@@ -182,11 +209,12 @@ private:
         return Values(values, series_buffers::BufferDeleter{capacity});
     }
 
-    void valuesChanged() { m_blockExtremesStale.store(true, std::memory_order_relaxed); }
+    void valuesChanged() { m_keptValues.store(0, std::memory_order_relaxed); }
 
     Values m_values;
     int m_allocated = 0;
-    mutable std::vector<SeriesBlockExtremes> m_blockExtremes;
-    mutable std::atomic<bool> m_blockExtremesStale{true};
-    mutable std::atomic<bool> m_blockExtremesBusy{false};
+    // The values the kept block extremes cover (whole blocks from position 0); 0 when none
+    // are kept, or a write access came since.
+    mutable std::atomic<int> m_keptValues{0};
+    mutable std::atomic<SeriesKeptExtremes*> m_kept{nullptr};
 };
