@@ -386,6 +386,9 @@ private:
     int m_nMaxPacketSize = 0;  // capacity of every column
     int m_nPacketSize = 0;     // number of bars
     int m_nRealPacketSize = 0;
+    // At least the bars any column's kept block extremes cover: a bar written at or past it
+    // (an append) gives up nothing.
+    mutable std::atomic<int> m_keptBars{0};
     int m_nMaxPacketIndex[PACKET_COLUMN_COUNT];
     int m_nMinPacketIndex[PACKET_COLUMN_COUNT];
     int m_nMaxPacketIndexEx[PACKET_COLUMN_COUNT];
@@ -394,7 +397,4 @@ private:
     double m_dMinPacketValue[PACKET_COLUMN_COUNT];
     double m_dMaxPacketValueEx[PACKET_COLUMN_COUNT];
     double m_dMinPacketValueEx[PACKET_COLUMN_COUNT];
-    // At least the bars any column's kept block extremes cover: a bar written at or past it
-    // (an append) gives up nothing.
-    mutable std::atomic<int> m_keptBars{0};
 };

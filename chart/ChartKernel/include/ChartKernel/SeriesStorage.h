@@ -209,7 +209,12 @@ private:
         return Values(values, series_buffers::BufferDeleter{capacity});
     }
 
-    void valuesChanged() { m_keptValues.store(0, std::memory_order_relaxed); }
+    void valuesChanged()
+    {
+        // Mostly nothing is kept: a load, and the store only where it changes something.
+        if (m_keptValues.load(std::memory_order_relaxed) != 0)
+            m_keptValues.store(0, std::memory_order_relaxed);
+    }
 
     Values m_values;
     int m_allocated = 0;

@@ -62,13 +62,17 @@ tagPacketCoreDataExtra extraOf(const Fields& fields)
 
 void CPacketMemory::writeRecord(int index, const double* fields, int count, int skipType)
 {
+    const int columns = std::min(count, PACKET_COLUMN_COUNT);
     // An append writes past every kept block: no column needs to look.
-    const bool pastKept = index >= m_keptBars.load(std::memory_order_relaxed);
-    for (int c = 0; c < std::min(count, PACKET_COLUMN_COUNT); ++c) {
-        SeriesStorage& column = m_pPacket[c];
-        if (double* values = pastKept ? column.dataPastKept() : column.dataForOne(index); values && c != skipType)
-            values[index] = fields[c];
+    if (index >= m_keptBars.load(std::memory_order_relaxed)) {
+        for (int c = 0; c < columns; ++c)
+            if (double* values = m_pPacket[c].dataPastKept(); values && c != skipType)
+                values[index] = fields[c];
+        return;
     }
+    for (int c = 0; c < columns; ++c)
+        if (double* values = m_pPacket[c].dataForOne(index); values && c != skipType)
+            values[index] = fields[c];
 }
 
 void CPacketMemory::readRecord(int index, double* fields, int count) const
