@@ -57,13 +57,7 @@ public:
     }
 
 private:
-    void Give(int x, int low, int high, const QColor* colour)
-    {
-        if (colour)
-            m_lines.Line(x, low, x, high + 1, *colour);
-        else
-            m_lines.Line(x, low, x, high + 1);
-    }
+    void Give(int x, int low, int high, const QColor* colour) { m_lines.Column(x, low, high, colour); }
 
     LineBatch& m_lines;
     bool m_gather;
