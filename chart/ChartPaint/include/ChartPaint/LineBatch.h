@@ -47,6 +47,10 @@ public:
     void Flush();
     // Whether the lines are written straight into the picture (a solid one-pixel pen).
     bool Direct() const { return m_direct != nullptr; }
+    // The direct writes, where the batch takes its next lines there in the pen's colour: the
+    // lines and columns given to them are the ones the batch would write, as long as the
+    // painter's pen stays and no line of another colour comes between (null otherwise).
+    DenseLines* PenLines() { return m_dc && TakesDirect(nullptr) ? m_direct.get() : nullptr; }
     // Whether lines under `pen` may be given to Line with its colour: it draws the batch's
     // lines but for their colour.
     bool TakesColourOf(const QPen& pen) const;

@@ -189,7 +189,7 @@ __attribute__((flatten)) void ColumnsBaseline(const double* values, int n, const
 // as the scalar one does).
 struct WideBuild {
     const LinearRows::Scale& scale;
-    __m256d max, range, h, fill, margin, base, sign, first, last, reciprocal, tolerance, magnitude;
+    __m256d max, range, h, fill, margin, base, sign, first, last, reciprocal, tolerance, farthest, magnitude;
     __m128i top;
 
     DENSE_LINE_WIDE explicit WideBuild(const LinearRows::Scale& s) : scale(s)
@@ -205,6 +205,7 @@ struct WideBuild {
         last = _mm256_set1_pd(s.last);
         reciprocal = _mm256_set1_pd(1.0 / s.range);
         tolerance = _mm256_set1_pd(s.OffsetTolerance());
+        farthest = _mm256_set1_pd(2.0 * std::max(std::fabs(s.first), std::fabs(s.last)));
         magnitude = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7FFFFFFFFFFFFFFFLL));
         top = _mm_set1_epi32(s.top);
     }
@@ -216,29 +217,25 @@ struct WideBuild {
         c.unusual = !(std::fabs(values[a]) < DBL_MAX);
         int k = a;
         if (b - a >= 8) {
-            // Four steps at a time. A NaN makes its steps NaN and so their sum, which other
-            // values never make NaN (the steps are magnitudes: an infinity at most); every
-            // other unusual value is an extreme at or beyond DBL_MAX.
-            __m256d low = _mm256_set1_pd(values[a]), high = low, largest = _mm256_setzero_pd(), sum = largest;
+            // Four steps at a time. Every unusual value but NaN is an extreme at or beyond
+            // DBL_MAX.
+            __m256d low = _mm256_set1_pd(values[a]), high = low, largest = _mm256_setzero_pd(), nan = largest;
             for (; k + 4 <= b; k += 4) {
                 const __m256d from = _mm256_loadu_pd(values + k);
                 const __m256d to = _mm256_loadu_pd(values + k + 1);
-                const __m256d step = _mm256_and_pd(_mm256_sub_pd(to, from), magnitude);
-                largest = _mm256_max_pd(step, largest);
-                sum = _mm256_add_pd(sum, step);
+                largest = _mm256_max_pd(_mm256_and_pd(_mm256_sub_pd(to, from), magnitude), largest);
+                nan = _mm256_or_pd(nan, _mm256_cmp_pd(to, to, _CMP_UNORD_Q));
                 low = _mm256_min_pd(to, low);
                 high = _mm256_max_pd(to, high);
             }
-            alignas(32) double l[4], hi[4], s[4], n[4];
+            alignas(32) double l[4], hi[4], s[4];
             _mm256_store_pd(l, low);
             _mm256_store_pd(hi, high);
             _mm256_store_pd(s, largest);
-            _mm256_store_pd(n, sum);
             c.low = std::min(std::min(l[0], l[1]), std::min(l[2], l[3]));
             c.high = std::max(std::max(hi[0], hi[1]), std::max(hi[2], hi[3]));
             c.largestStep = std::max(std::max(s[0], s[1]), std::max(s[2], s[3]));
-            c.unusual = c.unusual || std::isnan(n[0] + n[1] + n[2] + n[3]) || !(c.high < DBL_MAX)
-                        || !(c.low > -DBL_MAX);
+            c.unusual = c.unusual || _mm256_movemask_pd(nan) != 0 || !(c.high < DBL_MAX) || !(c.low > -DBL_MAX);
         }
         ScanSteps(values, k, b, c);
         return c;
@@ -257,24 +254,31 @@ struct WideBuild {
         offset = _mm256_max_pd(first, _mm256_min_pd(offset, last));
         return _mm_add_epi32(_mm256_cvttpd_epi32(offset), top);
     }
-    // The rows of four values whose offsets lie within the band. They are taken with the
-    // range's reciprocal instead of a division: such an offset lies within the tolerance of
-    // the scale's own (LinearRows::Scale::OffsetTolerance), so where no whole number lies
-    // that near it both cut to the same row; where one does, the four are divided.
-    DENSE_LINE_WIDE __m128i RowsWithin(__m256d v) const
+    // Scale::Offset of four values, taken with the range's reciprocal instead of a division
+    // where that leaves every row and every edge of the band where it is: an offset within
+    // twice the band's reach of top lies within the tolerance of the scale's own
+    // (LinearRows::Scale::OffsetTolerance), so where no whole number lies that near it, both
+    // lie between the same whole numbers and the band's edges are whole numbers. Where one
+    // does, or an offset lies farther out (or is no number), the four are divided.
+    template <bool reach>
+    DENSE_LINE_WIDE __m256d NearOffsets(__m256d v) const
     {
         const __m256d p = _mm256_add_pd(base, _mm256_mul_pd(sign, _mm256_mul_pd(_mm256_sub_pd(max, v), reciprocal)));
         const __m256d offset = _mm256_add_pd(_mm256_mul_pd(_mm256_mul_pd(h, p), fill), margin);
         const __m256d whole = _mm256_round_pd(offset, _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC);
-        const __m256d apart = _mm256_and_pd(_mm256_sub_pd(offset, whole), magnitude);
-        if (_mm256_movemask_pd(_mm256_cmp_pd(apart, tolerance, _CMP_NGE_UQ)) != 0) [[unlikely]]
-            return Rows(Offsets(v));
-        return Rows(offset);
+        __m256d divide = _mm256_cmp_pd(_mm256_and_pd(_mm256_sub_pd(offset, whole), magnitude), tolerance, _CMP_NGE_UQ);
+        if constexpr (reach)
+            divide = _mm256_or_pd(divide, _mm256_cmp_pd(_mm256_and_pd(offset, magnitude), farthest, _CMP_NLE_UQ));
+        if (_mm256_movemask_pd(divide) != 0) [[unlikely]]
+            return Offsets(v);
+        return offset;
     }
+    // The rows of four values whose offsets lie within the band.
+    DENSE_LINE_WIDE __m128i RowsWithin(__m256d v) const { return Rows(NearOffsets<false>(v)); }
 
     DENSE_LINE_WIDE ColumnEdges Edges(double lowValue, double highValue, double lastValue, double nextValue) const
     {
-        const __m256d offset = Offsets(_mm256_setr_pd(lowValue, highValue, lastValue, nextValue));
+        const __m256d offset = NearOffsets<true>(_mm256_setr_pd(lowValue, highValue, lastValue, nextValue));
         const __m256d above = _mm256_cmp_pd(offset, _mm256_add_pd(first, _mm256_set1_pd(1.0)), _CMP_GT_OQ);
         const __m256d below = _mm256_cmp_pd(offset, _mm256_sub_pd(last, _mm256_set1_pd(1.0)), _CMP_LT_OQ);
         alignas(16) int rows[4];

@@ -53,11 +53,11 @@ struct LinearRows {
         }
         // Whether an offset lies more than a row inside the band (WellInside).
         bool Inside(double offset) const { return offset > first + 1.0 && offset < last - 1.0; }
-        // How far, at most and with a wide margin, an offset within the band taken with the
-        // range's reciprocal (a division's result within 2^-53 of itself, each later step
-        // rounded alike) lies from the one operator() takes: about 15 * 2^-53 of the band's
-        // and the scale's sizes, here 2^-36 of them. Infinite where the reciprocal is no
-        // normal number.
+        // How far, at most and with a wide margin, an offset within twice the band's reach of
+        // top taken with the range's reciprocal (a division's result within 2^-53 of itself,
+        // each later step rounded alike) lies from the one Offset takes: about 30 * 2^-53 of
+        // the band's and the scale's sizes, here 2^-36 of them. Infinite where the reciprocal
+        // is no normal number.
         double OffsetTolerance() const
         {
             const double reciprocal = 1.0 / range;
