@@ -122,6 +122,16 @@ public:
         m_y = y;
         m_moved = true;
     }
+    // The rows low..high of column x lit, the pen where it was.
+    void Run(int x, int low, int high) { m_runs.Add(x, low, high); }
+    // The pen put at (x, y) without a step: what is gathered stays, so that runs to come meet
+    // it.
+    void Place(int x, int y)
+    {
+        m_x = x;
+        m_y = y;
+        m_moved = true;
+    }
     // What was gathered given to the batch, and the batch drawn.
     void Flush()
     {

@@ -74,6 +74,24 @@ void WalkPoints(Pen& pen, const double* values, const int* rows, const int* cent
     }
 }
 
+// The pixels of a step from (x, from) to (x + 1, to) as LineSegments draws it (its start drawn,
+// its end left out): rows low..high of column x and nextLow..nextHigh of column x + 1 (none
+// where nextLow > nextHigh). A step of at most a row lights (x, from) alone; a steeper one
+// goes on to the next column where the rounding of its column passes half a pixel: after
+// D / 2 rows down or before (D + 1) / 2 rows up from to, D its rows.
+struct OneColumnStep {
+    int low, high, nextLow, nextHigh;
+};
+inline OneColumnStep OneColumnOn(int from, int to)
+{
+    const int rows = std::abs(to - from);
+    if (rows <= 1)
+        return {from, from, 0, -1};
+    if (to > from)
+        return {from, from + rows / 2, from + rows / 2 + 1, to - 1};
+    return {to + (rows + 1) / 2, from, to + 1, to + (rows + 1) / 2 - 1};
+}
+
 // Column by column, for a line written straight into the picture in one colour, where the
 // pixels are the union of the drawn steps' pixels: the same pixels as WalkPoints gives, with
 // most columns' points looked at as values alone.
@@ -122,18 +140,18 @@ void WalkColumns(Pen& pen, const double* values, int n, const LinearRows& rows, 
         const ColumnRows& q = answers[size_t(i)];
         if (!q.walk) {
             // Here previousY is q's row of point k (the answers follow the same rule).
-            if (q.low != q.high) {
-                pen.LineTo(x, q.low);
-                pen.LineTo(x, q.high);
-                pen.LineTo(x, q.last);
-            }
             nextX = centre(b + 1);
-            if (nextX == x + 1 && std::abs(q.next - q.last) <= 1) {
-                // The step on to the next column lights (x, last) alone, as a step of a row
-                // down does; the pen then goes on from the next point.
-                pen.LineTo(x, q.last + 1);
-                pen.MoveTo(nextX, q.next);
+            if (nextX == x + 1) {
+                // The step on to the next column lights its rows of column x and then those
+                // of the next (OneColumnOn), whose runs it meets.
+                const OneColumnStep step = OneColumnOn(q.last, q.next);
+                pen.Run(x, std::min(q.low, step.low), std::max(q.high, step.high));
+                if (step.nextLow <= step.nextHigh)
+                    pen.Run(nextX, step.nextLow, step.nextHigh);
+                pen.Place(nextX, q.next);
             } else {
+                pen.Run(x, q.low, q.high);
+                pen.Place(x, q.last);
                 pen.LineTo(nextX, q.next);
             }
             previousY = q.next;
