@@ -228,17 +228,26 @@ struct WideBuild {
                 low = _mm256_min_pd(to, low);
                 high = _mm256_max_pd(to, high);
             }
-            alignas(32) double l[4], hi[4], s[4];
-            _mm256_store_pd(l, low);
-            _mm256_store_pd(hi, high);
-            _mm256_store_pd(s, largest);
-            c.low = std::min(std::min(l[0], l[1]), std::min(l[2], l[3]));
-            c.high = std::max(std::max(hi[0], hi[1]), std::max(hi[2], hi[3]));
-            c.largestStep = std::max(std::max(s[0], s[1]), std::max(s[2], s[3]));
+            c.low = Lowest(low);
+            c.high = Highest(high);
+            c.largestStep = Highest(largest);
             c.unusual = c.unusual || _mm256_movemask_pd(nan) != 0 || !(c.high < DBL_MAX) || !(c.low > -DBL_MAX);
         }
         ScanSteps(values, k, b, c);
         return c;
+    }
+
+    // The lowest and the highest of four values (no NaN among them where it matters: the
+    // column is then unusual).
+    static DENSE_LINE_WIDE double Lowest(__m256d v)
+    {
+        const __m128d two = _mm_min_pd(_mm256_castpd256_pd128(v), _mm256_extractf128_pd(v, 1));
+        return _mm_cvtsd_f64(_mm_min_sd(two, _mm_unpackhi_pd(two, two)));
+    }
+    static DENSE_LINE_WIDE double Highest(__m256d v)
+    {
+        const __m128d two = _mm_max_pd(_mm256_castpd256_pd128(v), _mm256_extractf128_pd(v, 1));
+        return _mm_cvtsd_f64(_mm_max_sd(two, _mm_unpackhi_pd(two, two)));
     }
 
     // Scale::Offset of four values.
@@ -320,20 +329,19 @@ struct WideBuild {
             const __m256d v = _mm256_maskload_pd(values + j, _mm256_cvtepi32_epi64(lanes));
             take(inside ? RowsWithin(v) : Rows(Offsets(v)), lanes);
         }
-        alignas(16) int l[4], hi[4], r[4], w[4];
-        _mm_store_si128(reinterpret_cast<__m128i*>(l), low);
-        _mm_store_si128(reinterpret_cast<__m128i*>(hi), high);
-        _mm_store_si128(reinterpret_cast<__m128i*>(r), lastRow);
-        _mm_store_si128(reinterpret_cast<__m128i*>(w), lastAt);
-        int where = -1;
-        for (int lane = 0; lane < 4; ++lane) {
-            d.low = std::min(d.low, l[lane]);
-            d.high = std::max(d.high, hi[lane]);
-            if (w[lane] > where) {
-                where = w[lane];
-                d.last = r[lane];
-            }
-        }
+        // Every lane began with rowA, so the lanes' answers hold it; the last drawn row is
+        // the one of the lane whose place is the last (rowA where none is drawn: every
+        // place is then -1 and lane 0 holds rowA).
+        low = _mm_min_epi32(low, _mm_shuffle_epi32(low, 0x4E));
+        high = _mm_max_epi32(high, _mm_shuffle_epi32(high, 0x4E));
+        __m128i latest = _mm_max_epi32(lastAt, _mm_shuffle_epi32(lastAt, 0x4E));
+        latest = _mm_max_epi32(latest, _mm_shuffle_epi32(latest, 0xB1));
+        d.low = _mm_cvtsi128_si32(_mm_min_epi32(low, _mm_shuffle_epi32(low, 0xB1)));
+        d.high = _mm_cvtsi128_si32(_mm_max_epi32(high, _mm_shuffle_epi32(high, 0xB1)));
+        const int lane = __builtin_ctz(unsigned(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(lastAt, latest)))));
+        alignas(16) int rows[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(rows), lastRow);
+        d.last = rows[lane];
         return d;
     }
     DENSE_LINE_WIDE DrawnRows Drawn(const double* values, int a, int b, int rowA, bool inside) const
