@@ -168,8 +168,8 @@ struct Font {
     Qt::LayoutDirection direction = Qt::LeftToRight;
     QPainter::RenderHints hints;
     quint64 used = 0;
-    // Each table where it was made (the budget links them by address) while the font's entry
-    // moves and makes room for another font.
+    // The tables stay where they were made while the font's entry moves (the table of fonts
+    // grows) or makes room for another font.
     template <class K, class V>
     using Table = std::unique_ptr<KeptGenerations<K, V>>;
     template <class K, class V>
