@@ -36,6 +36,12 @@ public:
         for (int r = m_low; r <= m_high; ++r)
             Set(r);
     }
+    // Takes rows low..high that join the one run taken (OneRun, not Empty), with no call.
+    void Widen(int low, int high)
+    {
+        m_low = std::min(m_low, low);
+        m_high = std::max(m_high, high);
+    }
     // Whether rows low..high are all taken.
     bool Covers(int low, int high) const
     {

@@ -21,9 +21,8 @@ public:
     explicit RowThresholds(const LinearRows::Scale& scale)
         : m_scale(scale), m_highest(scale(kInfinity)), m_lowest(scale(-kInfinity))
     {
-        const size_t rows = m_lowest > m_highest ? size_t(m_lowest - m_highest) : 0;
-        m_least.assign(rows, 0.0);
-        m_known.assign(rows, false);
+        // NaN: not found yet (a value found is never NaN).
+        m_least.assign(m_lowest > m_highest ? size_t(m_lowest - m_highest) : 0, std::numeric_limits<double>::quiet_NaN());
     }
 
     double AtOrAbove(int r)
@@ -32,12 +31,10 @@ public:
             return std::numeric_limits<double>::quiet_NaN();
         if (r >= m_lowest)
             return -kInfinity;
-        const size_t k = size_t(r - m_highest);
-        if (!m_known[k]) {
-            m_least[k] = Search(r);
-            m_known[k] = true;
-        }
-        return m_least[k];
+        double& least = m_least[size_t(r - m_highest)];
+        if (least != least)
+            least = Search(r);
+        return least;
     }
 
 private:
@@ -101,5 +98,4 @@ private:
     int m_highest; // the row of +infinity, the least row a value takes
     int m_lowest;  // the row of -infinity
     std::vector<double> m_least; // rows m_highest .. m_lowest - 1
-    std::vector<bool> m_known;
 };

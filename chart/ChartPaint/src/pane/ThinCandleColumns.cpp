@@ -181,24 +181,31 @@ std::optional<std::pair<int, int>> ThinCandleColumns::Draw(LineBatch& lines) con
         int from, to;
         const QColor* colour;
     };
+    // pieces[0..count): the column's runs so far, in the order of the walk.
     std::vector<Piece> pieces;
+    size_t count = 0;
+    const auto room = [&](size_t more) {
+        if (pieces.size() < count + more)
+            pieces.resize(count + more);
+    };
     std::optional<QPoint> penAt;
     const auto write = [&](int x) {
-        if (pieces.empty())
+        if (count == 0)
             return;
-        penAt = QPoint(x, pieces.back().to + 1);
-        std::sort(pieces.begin(), pieces.end(), [](const Piece& p, const Piece& q) { return p.from < q.from; });
-        for (size_t k = 0; k < pieces.size();) {
+        penAt = QPoint(x, pieces[count - 1].to + 1);
+        const auto end = pieces.begin() + std::ptrdiff_t(count);
+        std::sort(pieces.begin(), end, [](const Piece& p, const Piece& q) { return p.from < q.from; });
+        for (size_t k = 0; k < count;) {
             const Piece& p = pieces[k];
             int to = p.to;
-            for (++k; k < pieces.size() && pieces[k].from == to + 1 && pieces[k].colour == p.colour; ++k)
+            for (++k; k < count && pieces[k].from == to + 1 && pieces[k].colour == p.colour; ++k)
                 to = pieces[k].to;
             if (p.colour)
                 lines.Line(x, p.from, x, to + 1, *p.colour);
             else
                 lines.Line(x, p.from, x, to + 1);
         }
-        pieces.clear();
+        count = 0;
     };
     std::vector<double> tops, bottoms;
     for (int a = first; a <= last;) {
@@ -270,7 +277,22 @@ std::optional<std::pair<int, int>> ThinCandleColumns::Draw(LineBatch& lines) con
             const Bar v = bar(i);
             const BarColourSet set = colourOf(i, v);
             const QColor* colour = set == BarColourSet::None ? nullptr : colours[size_t(SetIndex(set))];
-            cover.Take(low, high, [&](int from, int to) { pieces.push_back(Piece{from, to, colour}); });
+            room(2);
+            if (cover.OneRun() && !cover.Empty()) {
+                // Rows above the run, rows below it or both, kept without a branch on which
+                // (the side a bar grows the run on is as likely as not).
+                const int runLow = cover.Low(), runHigh = cover.High();
+                pieces[count] = Piece{low, runLow - 1, colour};
+                count += low < runLow;
+                pieces[count] = Piece{runHigh + 1, high, colour};
+                count += high > runHigh;
+                cover.Widen(low, high);
+            } else {
+                cover.Take(low, high, [&](int from, int to) {
+                    room(1);
+                    pieces[count++] = Piece{from, to, colour};
+                });
+            }
             if (!cover.OneRun())
                 continue;
             if (cover.Low() <= reachTop && cover.High() >= reachBottom)
