@@ -248,11 +248,10 @@ std::optional<std::pair<int, int>> ThinCandleColumns::Draw(LineBatch& lines) con
             if (v.drawn)
                 extremes.Widen(t, u);
         }
-        const auto [highestTop, lowestTop, lowestBottom, ordered] = extremes;
         int reachTop = INT_MIN, reachBottom = INT_MAX;
-        if (ordered && highestTop >= lowestBottom) {
-            reachTop = y(highestTop);
-            reachBottom = std::max(y(lowestTop), y(lowestBottom) - 1);
+        if (extremes.ordered && extremes.highestTop >= extremes.lowestBottom) {
+            reachTop = y(extremes.highestTop);
+            reachBottom = std::max(y(extremes.lowestTop), y(extremes.lowestBottom) - 1);
         }
         for (int i = b; i >= a; --i) {
             const double t = tops[size_t(i - a)], u = bottoms[size_t(i - a)];
