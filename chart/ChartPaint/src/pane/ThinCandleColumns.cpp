@@ -176,37 +176,68 @@ std::optional<std::pair<int, int>> ThinCandleColumns::Draw(LineBatch& lines) con
     };
     // The column's runs painted, written after its walk top down, a run of one colour that
     // meets the next of the same colour with it; the place the last run painted in the walk
-    // left the pen at, where the walk's own lines leave it.
+    // left the pen at, where the walk's own lines leave it. While the rows taken are one run
+    // the runs painted above it come each above the last, those below it (and the first)
+    // each below the last: the column's order is the first reversed, then the second; runs
+    // taken once the rows came apart are put in order.
     struct Piece {
         int from, to;
         const QColor* colour;
     };
-    // pieces[0..count): the column's runs so far, in the order of the walk.
-    std::vector<Piece> pieces;
-    size_t count = 0;
-    const auto room = [&](size_t more) {
-        if (pieces.size() < count + more)
-            pieces.resize(count + more);
+    std::vector<Piece> above, below;
+    size_t aboveCount = 0, belowCount = 0;
+    bool inOrder = true;
+    int lastTo = 0;
+    const auto room = [](std::vector<Piece>& pieces, size_t count) {
+        if (pieces.size() < count + 1)
+            pieces.resize(count + 1);
     };
     std::optional<QPoint> penAt;
     const auto write = [&](int x) {
-        if (count == 0)
+        if (aboveCount + belowCount == 0)
             return;
-        penAt = QPoint(x, pieces[count - 1].to + 1);
-        const auto end = pieces.begin() + std::ptrdiff_t(count);
-        std::sort(pieces.begin(), end, [](const Piece& p, const Piece& q) { return p.from < q.from; });
-        for (size_t k = 0; k < count;) {
-            const Piece& p = pieces[k];
-            int to = p.to;
-            for (++k; k < count && pieces[k].from == to + 1 && pieces[k].colour == p.colour; ++k)
-                to = pieces[k].to;
-            if (p.colour)
-                lines.Line(x, p.from, x, to + 1, *p.colour);
-            else
-                lines.Line(x, p.from, x, to + 1);
+        penAt = QPoint(x, lastTo + 1);
+        if (!inOrder) {
+            std::reverse(above.begin(), above.begin() + std::ptrdiff_t(aboveCount));
+            above.resize(aboveCount);
+            above.insert(above.end(), below.begin(), below.begin() + std::ptrdiff_t(belowCount));
+            std::sort(above.begin(), above.end(), [](const Piece& p, const Piece& q) { return p.from > q.from; });
+            aboveCount = above.size();
+            belowCount = 0;
         }
-        count = 0;
+        const auto line = [&](const Piece& run) {
+            if (run.colour)
+                lines.Line(x, run.from, x, run.to + 1, *run.colour);
+            else
+                lines.Line(x, run.from, x, run.to + 1);
+        };
+        const Piece& top = aboveCount > 0 ? above[aboveCount - 1] : below[0];
+        Piece run = top;
+        const auto add = [&](const Piece& p) {
+            if (p.from == run.to + 1 && p.colour == run.colour) {
+                run.to = p.to;
+                return;
+            }
+            line(run);
+            run = p;
+        };
+        for (size_t k = aboveCount; k-- > 1;)
+            add(above[k - 1]);
+        for (size_t k = aboveCount > 0 ? 0 : 1; k < belowCount; ++k)
+            add(below[k]);
+        line(run);
+        aboveCount = belowCount = 0;
+        inOrder = true;
     };
+    // Each set's colour as the first set of the same colour holds it, so that runs of two sets
+    // drawn alike (rising and falling against the bar before, say) are joined.
+    std::array<const QColor*, BAR_COLOUR_SETS> colourOfSet = colours;
+    for (size_t s = 0; s < colourOfSet.size(); ++s)
+        for (size_t r = 0; r < s; ++r)
+            if (*colours[r] == *colours[s]) {
+                colourOfSet[s] = colours[r];
+                break;
+            }
     std::vector<double> tops, bottoms;
     for (int a = first; a <= last;) {
         // The column's bars a..b.
@@ -275,21 +306,25 @@ std::optional<std::pair<int, int>> ThinCandleColumns::Draw(LineBatch& lines) con
             }
             const Bar v = bar(i);
             const BarColourSet set = colourOf(i, v);
-            const QColor* colour = set == BarColourSet::None ? nullptr : colours[size_t(SetIndex(set))];
-            room(2);
+            const QColor* colour = set == BarColourSet::None ? nullptr : colourOfSet[size_t(SetIndex(set))];
+            room(above, aboveCount);
+            room(below, belowCount);
             if (cover.OneRun() && !cover.Empty()) {
                 // Rows above the run, rows below it or both, kept without a branch on which
                 // (the side a bar grows the run on is as likely as not).
                 const int runLow = cover.Low(), runHigh = cover.High();
-                pieces[count] = Piece{low, runLow - 1, colour};
-                count += low < runLow;
-                pieces[count] = Piece{runHigh + 1, high, colour};
-                count += high > runHigh;
+                above[aboveCount] = Piece{low, runLow - 1, colour};
+                aboveCount += low < runLow;
+                below[belowCount] = Piece{runHigh + 1, high, colour};
+                belowCount += high > runHigh;
+                lastTo = high > runHigh ? high : runLow - 1;
                 cover.Widen(low, high);
             } else {
+                inOrder = inOrder && cover.OneRun();
                 cover.Take(low, high, [&](int from, int to) {
-                    room(1);
-                    pieces[count++] = Piece{from, to, colour};
+                    room(below, belowCount);
+                    below[belowCount++] = Piece{from, to, colour};
+                    lastTo = to;
                 });
             }
             if (!cover.OneRun())
