@@ -105,7 +105,7 @@ std::optional<std::pair<int, int>> ThinCandleColumns::Draw(LineBatch& lines) con
 
     // The set a bar takes in the walk over every bar: its own open and close against the bar
     // drawn before it in view (the first bar drawn: against the close before it).
-    const auto setOf = [&](int i, const Bar& b) {
+    const auto setOf = [&](int i, const Bar& b) __attribute__((always_inline)) {
         int j = i - 1;
         while (j >= first && !bar(j).drawn)
             --j;
@@ -124,7 +124,7 @@ std::optional<std::pair<int, int>> ThinCandleColumns::Draw(LineBatch& lines) con
     // bars after keptTo are searched before it stands again.
     int keptFrom = 0, keptTo = -1;
     BarColourSet kept = BarColourSet::None;
-    const auto colourOf = [&](int i, const Bar& b) {
+    const auto colourOf = [&](int i, const Bar& b) __attribute__((always_inline)) {
         if (const BarColourSet own = setOf(i, b); own != BarColourSet::None)
             return own;
         if (keptFrom < i && i <= keptTo)
