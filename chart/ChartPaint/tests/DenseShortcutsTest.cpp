@@ -146,14 +146,23 @@ const Look kLooks[] = {
     {0, 0, 0, 0, 100, 0, false, 1.0, false, true}, // clipped
 };
 
+// Scales with an infinite end, where a finite value's row is one row and an infinite one's
+// the last: a row no longer falls as the value rises.
+const Look kEndlessLooks[] = {
+    {1, 0, 0, 0, 100, -std::numeric_limits<double>::infinity(), false},
+    {0, 1, 2, 0, 100, -std::numeric_limits<double>::infinity(), false, 0.6},
+};
+
 } // namespace
 
 TEST(DenseShortcuts, ThinCandlesByColumnsDrawThePixelsOfEveryBarInOrder)
 {
+    std::vector<Look> looks(std::begin(kLooks), std::end(kLooks));
+    looks.insert(looks.end(), std::begin(kEndlessLooks), std::end(kEndlessLooks));
     for (const StoreCase& store : kStores) {
-        for (const Look& look : kLooks) {
+        for (const Look& look : looks) {
             for (const int left : {10, 0}) {
-                SCOPED_TRACE(std::string(store.name) + ", look " + std::to_string(&look - kLooks) + ", left " +
+                SCOPED_TRACE(std::string(store.name) + ", look " + std::to_string(&look - looks.data()) + ", left " +
                              std::to_string(left));
                 const auto draw = [&](bool shortcuts, int& first, int& count) {
                     DenseBlock f(store, left);

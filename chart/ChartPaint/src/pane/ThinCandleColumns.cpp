@@ -159,9 +159,15 @@ std::optional<std::pair<int, int>> ThinCandleColumns::Draw(LineBatch& lines) con
     // The exact test of a bar hidden by the rows taken while they are one run: its top on
     // them and its bottom no more than a row below them, as values against the least value
     // of each bounding row (RowThresholds), which needs no row of the bar's own. A bar whose
-    // bottom lies above its top, or with a NaN, fails it and is placed.
+    // bottom lies above its top, or with a NaN, fails it and is placed. Both this and the
+    // column's reach below need a row that only falls as the value rises, infinities too: a
+    // scale of finite ends, height and fill (on a scale with an infinite end, infinite
+    // values take the last row), not inverted.
+    const bool falling = !linear.empty && !linear.invert && linear.height > 0 && linear.fill > 0.0
+                         && std::isfinite(linear.fill) && std::isfinite(linear.max) && std::isfinite(linear.min)
+                         && std::isfinite(linear.max - linear.min);
     std::optional<RowThresholds> thresholds;
-    if (!linear.empty && !linear.invert && linear.height > 0 && linear.fill > 0.0)
+    if (falling)
         thresholds.emplace(scale);
     ColumnCover cover;
     double topBelow = 0.0, topFrom = NAN, bottomFrom = 0.0; // hidden: topFrom <= t < topBelow, u >= bottomFrom
@@ -280,7 +286,7 @@ std::optional<std::pair<int, int>> ThinCandleColumns::Draw(LineBatch& lines) con
                 extremes.Widen(t, u);
         }
         int reachTop = INT_MIN, reachBottom = INT_MAX;
-        if (extremes.ordered && extremes.highestTop >= extremes.lowestBottom) {
+        if (falling && extremes.ordered && extremes.highestTop >= extremes.lowestBottom) {
             reachTop = y(extremes.highestTop);
             reachBottom = std::max(y(extremes.lowestTop), y(extremes.lowestBottom) - 1);
         }
