@@ -375,6 +375,28 @@ void DirectLines::Line(QPoint from, QPoint to, long long& phase)
     phase = base + steps;
 }
 
+void DirectLines::Column(int x, int top, int bottom)
+{
+    if (!m_on.empty()) {
+        long long phase = 0;
+        Line(QPoint(x, top), QPoint(x, bottom + 1), phase);
+        return;
+    }
+    const int cx = x + m_dx, t = top + m_dy, b = bottom + m_dy;
+    if (m_parts == 1) {
+        ColumnInPart(cx, t, b);
+        return;
+    }
+    for (int k = 0; k < m_parts && m_part[k].top() <= b; ++k) {
+        if (!Meets(m_part[k], cx, t, cx, b))
+            continue;
+        SelectPart(k);
+        ColumnInPart(cx, t, b);
+    }
+    if (m_parts > 1)
+        SelectPart(m_parts - 1);
+}
+
 void DirectLines::LineInPart(QPoint from, QPoint to, long long& phase)
 {
     const int fx = from.x() + m_dx, fy = from.y() + m_dy;
@@ -442,6 +464,26 @@ void DirectLines::LineInPart(QPoint from, QPoint to, long long& phase)
     long long q = FloorDiv(n0, d);
     long long r = n0 - q * d;
     const long long dr = fromLow ? 2 * cross : -2 * cross;
+    if (m_on.empty() && !xMajor && (cross == 1 || cross == -1)) {
+        // A steep line one column across (a dense line's step on to the next column): the
+        // cross coordinate moves on once, at t = split (from the quotient above: 2t + major - 1
+        // reaches 2 major, or -2t + major - 1 falls below 0), so its pixels are a run in each
+        // of the two columns, held in the line's order.
+        const long long split = cross > 0 ? major / 2 + 1 : (major + 1) / 2;
+        const long long t0 = m0 - lowMajor, t1 = start + last * step - lowMajor; // first and last pixel
+        const auto hold = [&](long long from, long long to, long long c) {
+            if (from <= to && c >= crossLow && c <= crossHigh)
+                Hold(int(c), int(lowMajor + from), int(lowMajor + to));
+        };
+        if (fromLow) {
+            hold(t0, std::min(t1, split - 1), lowCross);
+            hold(std::max(t0, split), t1, lowCross + cross);
+        } else {
+            hold(std::max(t1, split), t0, lowCross + cross);
+            hold(t1, std::min(t0, split - 1), lowCross);
+        }
+        return;
+    }
     if (m_on.empty() && !xMajor) {
         // A steep line of a solid pen: its pixels in each column are held as a run.
         for (long long i = first; i <= last; ++i) {
@@ -535,6 +577,17 @@ void DenseLines::Line(QPoint from, QPoint to)
     }
     long long phase = 0;
     m_lines->Line(from, to, phase);
+}
+
+void DenseLines::Column(int x, int top, int bottom)
+{
+    if (!m_lines)
+        return;
+    if (!PointNearOrigin(QPoint(x, top)) || !PointNearOrigin(QPoint(x, bottom + 1))) {
+        Line(QPoint(x, top), QPoint(x, bottom + 1));
+        return;
+    }
+    m_lines->Column(x, top, bottom);
 }
 
 void DenseLines::Polyline(const QPoint* points, int count)

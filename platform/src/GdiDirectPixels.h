@@ -101,6 +101,9 @@ public:
     // The line from `from` to `to`; `phase` is the dash position of its first pixel and is
     // moved on by the line's pixel count (visible or not).
     void Line(QPoint from, QPoint to, long long& phase);
+    // The rows top..bottom (top <= bottom) of column x: the line from (x, top) to
+    // (x, bottom + 1) of a solid pen, the dashes of another counted from its first pixel.
+    void Column(int x, int top, int bottom);
     // The colour of the lines that follow, as a pen of that colour would draw them.
     void SetColor(const QColor& color);
     // The same for the pixel value of a colour (Value).
@@ -111,6 +114,16 @@ public:
 private:
     // The line's pixels inside the part selected.
     void LineInPart(QPoint from, QPoint to, long long& phase);
+    // The rows top..bottom of column x (device) inside the part selected, of a solid pen.
+    void ColumnInPart(int x, int top, int bottom)
+    {
+        if (x < m_left || x > m_right)
+            return;
+        top = std::max(top, m_top);
+        bottom = std::min(bottom, m_bottom);
+        if (top <= bottom)
+            Hold(x, top, bottom);
+    }
     // Vertical runs of a solid pen in one pixel column, one after another in one colour (the
     // bars of a dense chart, the steep steps of a dense line), are written once as their
     // union: the same pixels in the same order, since nothing else is written before the

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QRegion>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -98,7 +99,9 @@ QImage BatchedLines(const DenseSeries& s, Clip clip, int width, int height)
     return image;
 }
 
-QImage DenseDrawn(const DenseSeries& s, Clip clip, int width, int height)
+// The lines written directly; with columns, those straight up or down as the rows they light
+// (DenseLines::Column).
+QImage DenseDrawn(const DenseSeries& s, Clip clip, int width, int height, bool columns = false)
 {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -113,7 +116,10 @@ QImage DenseDrawn(const DenseSeries& s, Clip clip, int width, int height)
         lines.SetValue(values[s.colour[k]]);
         const POINT& a = s.ends[2 * k];
         const POINT& b = s.ends[2 * k + 1];
-        lines.Line(QPoint(a.x, a.y), QPoint(b.x, b.y));
+        if (columns && a.x == b.x && a.y != b.y)
+            lines.Column(a.x, std::min(a.y, b.y + 1), std::max(a.y, b.y - 1));
+        else
+            lines.Line(QPoint(a.x, a.y), QPoint(b.x, b.y));
     }
     lines.Finish();
     return image;
@@ -157,6 +163,7 @@ TEST(GdiDenseLines, DrawTheSamePixelsAsThePlainLinesOverRandomDenseSeries)
         EXPECT_GT(DifferentPixels(plain, blank), 10 * c.width); // the lines drew
 
         EXPECT_EQ(DifferentPixels(DenseDrawn(s, c.clip, c.width, c.height), plain), 0);
+        EXPECT_EQ(DifferentPixels(DenseDrawn(s, c.clip, c.width, c.height, true), plain), 0);
         EXPECT_EQ(DifferentPixels(BatchedLines(s, c.clip, c.width, c.height), plain), 0);
     }
 }

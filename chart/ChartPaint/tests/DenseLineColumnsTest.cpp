@@ -6,6 +6,7 @@
 #include "pane/DenseLineWalk.h"
 
 #include "ChartPaint/LineBatch.h"
+#include "FormulaCalc/KernelBuilds.h"
 
 #include <QImage>
 #include <QPainter>
@@ -30,8 +31,10 @@ QImage BlankLinePicture()
 // fixture's block): slow averages that creep across rows a fraction of a row a bar, jumpy
 // oscillators, steps of one to three rows (where whether a step moves more than a row
 // depends on where it lies), long flat stretches with spikes, breaks (single points between
-// them too), values beyond the scale and far beyond its rows, NaN and infinities.
-enum class Series { Creeping, Jumpy, RowSized, FlatWithSpikes, Broken, Beyond, Odd };
+// them too), values beyond the scale and far beyond its rows, NaN and infinities, and jumpy
+// values on whole units and thirds of one, whose rows' offsets lie on or next to the edges
+// between rows.
+enum class Series { Creeping, Jumpy, RowSized, FlatWithSpikes, Broken, Beyond, Odd, OnEdges };
 
 std::vector<double> MakeDenseSeries(Series kind, int bars, std::mt19937& random)
 {
@@ -66,10 +69,14 @@ std::vector<double> MakeDenseSeries(Series kind, int bars, std::mt19937& random)
                 v = 50.0;
             break;
         case Series::Odd:
-            v = std::clamp(v + 0.8 * normal(random), 1.0, 99.0);
+            // Stretches that creep under a row a bar, and others that do not.
+            v = std::clamp(v + (i / 400 % 2 == 0 ? 0.8 : 0.1) * normal(random), 1.0, 99.0);
+            break;
+        case Series::OnEdges:
+            v = std::clamp(v + 4.0 * normal(random), 0.0, 100.0);
             break;
         }
-        double value = v;
+        double value = kind == Series::OnEdges ? std::round(v * 3.0) / 3.0 : v;
         if (kind == Series::Broken) {
             // Breaks of one to forty bars, now and then around a single point.
             if (broken > 0) {
@@ -102,6 +109,7 @@ struct LineCase {
     bool inverted = false;
     bool log = false;
     bool clipped = false;
+    double top = 100.0; // the scale's maximum (the block 100 rows high over 0..top)
 };
 
 // The line drawn by DrawIndicaLine onto a raster picture (its full redraw).
@@ -111,6 +119,7 @@ QImage LineDrawnOnPixels(const LineCase& c, const std::vector<double>& values)
     IndicaBlock drawn(bars, c.pitch);
     drawn.block().m_bInvertScale = c.inverted ? 1 : 0;
     drawn.block().m_bLogScale = c.log ? 1 : 0;
+    drawn.object->SetObjMaxValue(c.top);
     QImage picture = BlankLinePicture();
     {
         QPainter painter(&picture);
@@ -152,6 +161,7 @@ QImage LineStepsOneByOne(const LineCase& c, const std::vector<double>& values)
     IndicaBlock recorded(bars, c.pitch);
     recorded.block().m_bInvertScale = c.inverted ? 1 : 0;
     recorded.block().m_bLogScale = c.log ? 1 : 0;
+    recorded.object->SetObjMaxValue(c.top);
     CObjectElement* line = recorded.Element(values);
     line->SetLineWeight(c.weight);
     line->SetLineStyle(int(c.style) - 1);
@@ -165,8 +175,9 @@ QImage LineStepsOneByOne(const LineCase& c, const std::vector<double>& values)
 
 // Random series of every kind, on dense views of 0.01 to 0.1 pixels a bar (10 to 100 bars a
 // pixel column) and sparse ones of 0.12 to 0.45 (two to eight), on a scale upright and
-// inverted, under a clip of several rectangles, and with the pens and scales that keep the
-// walk point by point (dashed, wide, logarithmic).
+// inverted and of other row sizes, under a clip of several rectangles, and with the pens and
+// scales that keep the walk point by point (dashed, wide, logarithmic); in the walk's
+// baseline build and in its AVX2 build where the processor has one.
 TEST(DenseLineColumns, DrawThePixelsOfTheStepsWalkedPointByPointOverRandomDenseSeries)
 {
     const LineCase cases[] = {
@@ -196,18 +207,30 @@ TEST(DenseLineColumns, DrawThePixelsOfTheStepsWalkedPointByPointOverRandomDenseS
         {"sparse beyond the scale", Series::Beyond, 0.45},
         {"sparse NaN and infinities", Series::Odd, 0.25, Qt::SolidLine, 1, true},
         {"sparse jumpy, dashed", Series::Jumpy, 0.2, Qt::DashLine},
+        {"on the rows' edges", Series::OnEdges, 0.02},
+        {"on the rows' edges, rows of 0.3 units", Series::OnEdges, 0.03, Qt::SolidLine, 1, false, false, false, 30.0},
+        {"on the rows' edges, rows of 3.7 units", Series::OnEdges, 0.04, Qt::SolidLine, 1, true, false, false, 370.0},
+        {"jumpy, rows of 0.7 units", Series::Jumpy, 0.01, Qt::SolidLine, 1, false, false, false, 70.0},
+        {"creeping, rows of 1.3 units", Series::Creeping, 0.02, Qt::SolidLine, 1, true, false, false, 130.0},
+        {"sparse on the rows' edges", Series::OnEdges, 0.2, Qt::SolidLine, 1, false, false, false, 30.0},
     };
-    std::mt19937 random(20270101);
-    for (const LineCase& c : cases) {
-        for (int round = 0; round < 3; ++round) {
-            const int bars = int(580 / c.pitch) - int(random() % 400);
-            const std::vector<double> values = MakeDenseSeries(c.series, bars, random);
-            const QImage expected = LineStepsOneByOne(c, values);
-            ASSERT_NE(expected, BlankLinePicture()) << c.name;
-            EXPECT_TRUE(LineDrawnOnPixels(c, values) == expected)
-                << c.name << ", " << bars << " bars of " << c.pitch << " pixels, round " << round;
+    const bool builds[] = {false, formula::ProcessorRunsWideKernels()};
+    for (const bool wide : builds) {
+        formula::UseBaselineKernels(!wide);
+        std::mt19937 random(20270101);
+        for (const LineCase& c : cases) {
+            for (int round = 0; round < 3; ++round) {
+                const int bars = int(580 / c.pitch) - int(random() % 400);
+                const std::vector<double> values = MakeDenseSeries(c.series, bars, random);
+                const QImage expected = LineStepsOneByOne(c, values);
+                ASSERT_NE(expected, BlankLinePicture()) << c.name;
+                EXPECT_TRUE(LineDrawnOnPixels(c, values) == expected)
+                    << c.name << ", " << bars << " bars of " << c.pitch << " pixels, round " << round
+                    << (wide ? ", wide build" : ", baseline build");
+            }
         }
     }
+    formula::UseBaselineKernels(false);
 }
 
 // The last bar of a pixel column found from the slot the column's right edge falls in equals

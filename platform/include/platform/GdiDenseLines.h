@@ -35,6 +35,9 @@ public:
     void SetValue(std::uint32_t value);
     // The line from `from` to `to`.
     void Line(QPoint from, QPoint to);
+    // The rows top..bottom (top <= bottom) of column x: the line from (x, top) to
+    // (x, bottom + 1).
+    void Column(int x, int top, int bottom);
     // Lines from each of points[0..count) to the next.
     void Polyline(const QPoint* points, int count);
     // Writes what is held; the lines are then all in the picture.

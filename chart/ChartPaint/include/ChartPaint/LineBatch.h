@@ -38,12 +38,19 @@ public:
     // The same line as under a pen that differs from the painter's in its colour alone (a
     // bar's colour set, chosen bar by bar without selecting its pen).
     void Line(int x1, int y1, int x2, int y2, const QColor& colour);
+    // The rows top..bottom (top <= bottom) of column x: Line(x, top, x, bottom + 1), with the
+    // pen's colour or `colour` as Line's.
+    void Column(int x, int top, int bottom, const QColor* colour = nullptr);
     // CDrawing::LineToMove and CDrawing::LineToLine.
     void MoveTo(int x, int y) { m_position = CPoint(x, y); }
     void LineTo(int x, int y);
     void Flush();
     // Whether the lines are written straight into the picture (a solid one-pixel pen).
     bool Direct() const { return m_direct != nullptr; }
+    // The direct writes, where the batch takes its next lines there in the pen's colour: the
+    // lines and columns given to them are the ones the batch would write, as long as the
+    // painter's pen stays and no line of another colour comes between (null otherwise).
+    DenseLines* PenLines() { return m_dc && TakesDirect(nullptr) ? m_direct.get() : nullptr; }
     // Whether lines under `pen` may be given to Line with its colour: it draws the batch's
     // lines but for their colour.
     bool TakesColourOf(const QPen& pen) const;
@@ -52,6 +59,9 @@ public:
 
 private:
     void Add(int x1, int y1, int x2, int y2, const QColor* colour = nullptr);
+    // Whether the next line goes to the direct writes (the painter's pen looked at as Add
+    // does), their colour then set to the pen's or to `colour`.
+    bool TakesDirect(const QColor* colour);
     // Direct writes for the painter's pen, when it allows them (none otherwise).
     void BeginDirect();
     // The pixel value of a pen colour, the last two kept (a chart's bars go up and down).

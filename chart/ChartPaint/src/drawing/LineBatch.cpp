@@ -87,35 +87,53 @@ bool LineBatch::TakesColourOf(const QPen& pen) const
     return pen == m_pen || DifferInColourOnly(pen, m_pen);
 }
 
+bool LineBatch::TakesDirect(const QColor* colour)
+{
+    if (!m_full)
+        return false;
+    // Written at once where the pen allows; a pen that differs in more than its colour is
+    // looked at afresh, what was gathered under the last one drawn first.
+    const QPen& pen = m_dc->pen();
+    if (pen != m_pen) {
+        const bool colourOnly = DifferInColourOnly(pen, m_pen);
+        if (m_direct && colourOnly) {
+            m_pen = pen;
+            m_valueIsPen = false;
+        } else if (!colourOnly) {
+            Flush();
+            m_pen = pen;
+            BeginDirect();
+        }
+    }
+    if (!m_direct)
+        return false;
+    // The pen's own colour is looked up again only after another one.
+    if (colour || !m_valueIsPen)
+        m_direct->SetValue(DirectValue(colour ? *colour : m_pen.color()));
+    m_valueIsPen = !colour;
+    return true;
+}
+
+void LineBatch::Column(int x, int top, int bottom, const QColor* colour)
+{
+    if (m_dc && TakesDirect(colour)) {
+        m_position = CPoint(x, bottom + 1);
+        m_direct->Column(x, top, bottom);
+        return;
+    }
+    Add(x, top, x, bottom + 1, colour);
+}
+
 void LineBatch::Add(int x1, int y1, int x2, int y2, const QColor* colour)
 {
     m_position = CPoint(x2, y2);
     if (!m_dc)
         return;
-    const QPen& pen = m_dc->pen();
-    if (m_full) {
-        // Written at once where the pen allows; a pen that differs in more than its colour
-        // is looked at afresh, what was gathered under the last one drawn first.
-        if (pen != m_pen) {
-            const bool colourOnly = DifferInColourOnly(pen, m_pen);
-            if (m_direct && colourOnly) {
-                m_pen = pen;
-                m_valueIsPen = false;
-            } else if (!colourOnly) {
-                Flush();
-                m_pen = pen;
-                BeginDirect();
-            }
-        }
-        if (m_direct) {
-            // The pen's own colour is looked up again only after another one.
-            if (colour || !m_valueIsPen)
-                m_direct->SetValue(DirectValue(colour ? *colour : m_pen.color()));
-            m_valueIsPen = !colour;
-            m_direct->Line(QPoint(x1, y1), QPoint(x2, y2));
-            return;
-        }
+    if (TakesDirect(colour)) {
+        m_direct->Line(QPoint(x1, y1), QPoint(x2, y2));
+        return;
     }
+    const QPen& pen = m_dc->pen();
     // Nothing of a partial repaint's part: the line is left out, the position moves on.
     const int reach = int(pen.widthF()) + 2;
     if (OutsidePaintPart(m_dc, std::min(x1, x2) - reach, std::min(y1, y2) - reach, std::max(x1, x2) + reach,

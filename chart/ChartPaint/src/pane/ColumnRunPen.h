@@ -2,6 +2,8 @@
 
 #include "ChartPaint/LineBatch.h"
 
+#include "platform/GdiDenseLines.h"
+
 #include <QColor>
 
 #include <algorithm>
@@ -14,7 +16,11 @@
 // its dashes afresh on each line): every run goes to the batch as it comes.
 class ColumnRuns {
 public:
-    explicit ColumnRuns(LineBatch& lines) : m_lines(lines), m_gather(lines.Direct()) {}
+    // direct: the batch's PenLines, which take the runs in the pen's colour straight.
+    explicit ColumnRuns(LineBatch& lines, DenseLines* direct = nullptr)
+        : m_lines(lines), m_direct(direct), m_gather(lines.Direct())
+    {
+    }
     ~ColumnRuns() { Emit(); }
     ColumnRuns(const ColumnRuns&) = delete;
     ColumnRuns& operator=(const ColumnRuns&) = delete;
@@ -59,13 +65,14 @@ public:
 private:
     void Give(int x, int low, int high, const QColor* colour)
     {
-        if (colour)
-            m_lines.Line(x, low, x, high + 1, *colour);
+        if (m_direct && !colour)
+            m_direct->Column(x, low, high);
         else
-            m_lines.Line(x, low, x, high + 1);
+            m_lines.Column(x, low, high, colour);
     }
 
     LineBatch& m_lines;
+    DenseLines* m_direct;
     bool m_gather;
     bool m_held = false;
     int m_x = 0, m_low = 0, m_high = 0, m_tag = 0;
@@ -74,11 +81,13 @@ private:
 
 // MoveTo and LineTo of a line batch for a dense line, whose steps mostly go straight up or
 // down within one pixel column: those steps are gathered as the rows they light (ColumnRuns),
-// every other step goes to the batch as it comes.
+// every other step goes to the batch as it comes (straight to its direct writes, where it
+// takes the pen's lines there: nothing else draws while the pen walks).
 class ColumnRunPen {
 public:
     explicit ColumnRunPen(LineBatch& lines)
-        : m_lines(lines), m_runs(lines), m_x(lines.Position().x), m_y(lines.Position().y)
+        : m_lines(lines), m_direct(lines.PenLines()), m_runs(lines, m_direct), m_x(lines.Position().x),
+          m_y(lines.Position().y)
     {
     }
     ~ColumnRunPen() { Emit(); }
@@ -96,7 +105,12 @@ public:
     {
         if (!m_runs.Gathers() || x != m_x) [[unlikely]] {
             Emit();
-            m_lines.LineTo(x, y);
+            if (m_direct) {
+                m_direct->Line(QPoint(m_x, m_y), QPoint(x, y));
+                m_lines.MoveTo(x, y);
+            } else {
+                m_lines.LineTo(x, y);
+            }
             m_x = x;
             m_y = y;
             return;
@@ -105,6 +119,16 @@ public:
             return;
         // The step's rows: its start drawn, its end left out.
         m_runs.Add(x, y > m_y ? m_y : y + 1, y > m_y ? y - 1 : m_y);
+        m_y = y;
+        m_moved = true;
+    }
+    // The rows low..high of column x lit, the pen where it was.
+    void Run(int x, int low, int high) { m_runs.Add(x, low, high); }
+    // The pen put at (x, y) without a step: what is gathered stays, so that runs to come meet
+    // it.
+    void Place(int x, int y)
+    {
+        m_x = x;
         m_y = y;
         m_moved = true;
     }
@@ -125,6 +149,7 @@ private:
     }
 
     LineBatch& m_lines;
+    DenseLines* m_direct;
     ColumnRuns m_runs;
     int m_x, m_y; // the pen's position
     bool m_moved = false; // the position moved by steps the batch has not seen

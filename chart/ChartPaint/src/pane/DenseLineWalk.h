@@ -1,15 +1,13 @@
 #pragma once
 
+#include "DenseLineKernels.h"
 #include "LinearRows.h"
 
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
-
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
+#include <vector>
 
 // The walks of an indicator line's full redraw over points 0..n (point k at centre(k), its
 // value values[k], DBL_MAX where the line breaks; step k joins point k to point k + 1).
@@ -76,61 +74,22 @@ void WalkPoints(Pen& pen, const double* values, const int* rows, const int* cent
     }
 }
 
-// What the values of one column's points a..b tell at once.
-struct ColumnValues {
-    double low = 0.0, high = 0.0; // the lowest and highest value
-    double largestStep = 0.0; // of |values[k + 1] - values[k]|, a <= k < b
-    double smallestMove = DBL_MAX; // the same among the steps that change the value
-    bool unusual = false; // a break (DBL_MAX), NaN or an infinity among them
+// The pixels of a step from (x, from) to (x + 1, to) as LineSegments draws it (its start drawn,
+// its end left out): rows low..high of column x and nextLow..nextHigh of column x + 1 (none
+// where nextLow > nextHigh). A step of at most a row lights (x, from) alone; a steeper one
+// goes on to the next column where the rounding of its column passes half a pixel: after
+// D / 2 rows down or before (D + 1) / 2 rows up from to, D its rows.
+struct OneColumnStep {
+    int low, high, nextLow, nextHigh;
 };
-
-inline ColumnValues ScanColumn(const double* values, int a, int b)
+inline OneColumnStep OneColumnOn(int from, int to)
 {
-    ColumnValues c;
-    c.low = c.high = values[a];
-    c.unusual = !(std::fabs(values[a]) < DBL_MAX);
-    int k = a;
-#ifdef __SSE2__
-    // Two steps at a time: a column of a dense view holds tens of points.
-    if (b - a >= 4) {
-        const __m128d magnitude = _mm_castsi128_pd(_mm_set1_epi64x(0x7FFFFFFFFFFFFFFFLL));
-        const __m128d none = _mm_set1_pd(DBL_MAX);
-        const __m128d zero = _mm_setzero_pd();
-        __m128d low = _mm_set1_pd(values[a]), high = low, largest = zero, smallest = none, unusual = zero;
-        for (; k + 2 <= b; k += 2) {
-            const __m128d from = _mm_loadu_pd(values + k);
-            const __m128d to = _mm_loadu_pd(values + k + 1);
-            const __m128d step = _mm_and_pd(_mm_sub_pd(to, from), magnitude);
-            largest = _mm_max_pd(step, largest);
-            const __m128d still = _mm_cmpeq_pd(step, zero);
-            smallest = _mm_min_pd(_mm_or_pd(_mm_and_pd(still, none), _mm_andnot_pd(still, step)), smallest);
-            low = _mm_min_pd(to, low);
-            high = _mm_max_pd(to, high);
-            unusual = _mm_or_pd(unusual, _mm_cmpnlt_pd(_mm_and_pd(to, magnitude), none));
-        }
-        double l[2], h[2], s[2], m[2];
-        _mm_storeu_pd(l, low);
-        _mm_storeu_pd(h, high);
-        _mm_storeu_pd(s, largest);
-        _mm_storeu_pd(m, smallest);
-        c.low = std::min(l[0], l[1]);
-        c.high = std::max(h[0], h[1]);
-        c.largestStep = std::max(s[0], s[1]);
-        c.smallestMove = std::min(m[0], m[1]);
-        c.unusual = c.unusual || _mm_movemask_pd(unusual) != 0;
-    }
-#endif
-    for (; k < b; ++k) {
-        const double to = values[k + 1];
-        const double step = std::fabs(to - values[k]);
-        c.largestStep = std::max(step, c.largestStep);
-        if (step != 0.0)
-            c.smallestMove = std::min(step, c.smallestMove);
-        c.low = std::min(to, c.low);
-        c.high = std::max(to, c.high);
-        c.unusual = c.unusual || !(std::fabs(to) < DBL_MAX);
-    }
-    return c;
+    const int rows = std::abs(to - from);
+    if (rows <= 1)
+        return {from, from, 0, -1};
+    if (to > from)
+        return {from, from + rows / 2, from + rows / 2 + 1, to - 1};
+    return {to + (rows + 1) / 2, from, to + 1, to + (rows + 1) / 2 - 1};
 }
 
 // Column by column, for a line written straight into the picture in one colour, where the
@@ -154,73 +113,50 @@ inline ColumnValues ScanColumn(const double* values, int a, int b)
 // cut to whole rows, and offsets are RowsPerValue a unit apart):
 // - every step's change under 0.99 rows' worth: no step moves more than a row, Q is point a
 //   alone;
-// - every step's change nought or over 3.01 rows' worth: every step that changes the value
-//   moves more than a row, so Q holds every row of the column, as on a sparse view;
-// otherwise the column's rows are worked out and Q found among them.
+// otherwise the column's rows are worked out and Q found among them (DrawnRows).
 //
-// centre(k) is point k's column; columnEnd(k, x) the last point from k on in column x (at
-// most n).
-template <typename Pen, typename Centre, typename ColumnEnd>
+// centre(k) is point k's column; ends[i] column i's last point (the columns in order from
+// point 0, the last ending at n at most).
+template <typename Pen, typename Centre>
 void WalkColumns(Pen& pen, const double* values, int n, const LinearRows& rows, const Centre& centre,
-                 const ColumnEnd& columnEnd, bool sparse)
+                 const std::vector<int>& ends, bool sparse)
 {
-    const double perValue = rows.RowsPerValue();
-    const double stillStep = 0.99 / perValue, jumpStep = 3.01 / perValue;
-    const LinearRows::Scale scale = rows.Prepared();
+    LineSetup line;
+    line.scale = rows.Prepared();
+    line.empty = rows.empty;
+    line.sparse = sparse;
+    line.stillStep = rows.empty ? 0.0 : 0.99 / rows.RowsPerValue();
+    const int count = int(ends.size());
+    std::vector<ColumnRows> answers(ends.size());
+    ChosenColumnsKernel()(values, n, ends.data(), count, line, answers.data());
     // rows(v) with the scale prepared once.
-    const auto rowOf = [&](double v) { return rows.empty || v == DBL_MAX ? -1 : scale(v); };
+    const auto rowOf = [&](double v) { return rows.empty || v == DBL_MAX ? -1 : line.scale(v); };
     int previousY = -1; // the row of point k while the line runs through it
     int k = 0;
     int nextX = n > 0 ? centre(0) : 0; // point k's column
-    while (k < n) {
+    for (int i = 0; i < count && k < n; ++i) {
         const int x = nextX;
-        const int b = columnEnd(k, x);
-        if (previousY != -1 && b < n && values[b + 1] != DBL_MAX) {
-            const ColumnValues c = ScanColumn(values, k, b);
-            // The column's rows lie between those of its lowest and highest value (a row is
-            // monotonic in the value). A point on row -1 is taken for a break, as one without
-            // a value is: such a column is walked point by point.
-            const int r1 = c.unusual ? -1 : rowOf(c.low), r2 = c.unusual ? -1 : rowOf(c.high);
-            if (!c.unusual && (std::min(r1, r2) > -1 || std::max(r1, r2) < -1)) {
-                int low = previousY, high = previousY, last = previousY;
-                const bool inside = !sparse && rows.WellInside(c.low) && rows.WellInside(c.high);
-                if (sparse || (inside && c.smallestMove >= jumpStep)) {
-                    low = std::min(r1, r2);
-                    high = std::max(r1, r2);
-                    last = rowOf(values[b]);
-                } else if (inside && c.largestStep <= stillStep) {
-                    // Q is point a alone.
-                } else {
-                    // Without a branch a point: on a jumpy line whether a step moves more
-                    // than a row is a toss-up.
-                    int before = previousY;
-                    for (int j = k + 1; j <= b; ++j) {
-                        const int row = scale(values[j]);
-                        last = std::abs(row - before) > 1 ? row : last;
-                        low = std::min(low, last);
-                        high = std::max(high, last);
-                        before = row;
-                    }
-                }
-                if (low != high) {
-                    pen.LineTo(x, low);
-                    pen.LineTo(x, high);
-                    pen.LineTo(x, last);
-                }
-                const int nextY = rowOf(values[b + 1]);
-                nextX = centre(b + 1);
-                if (nextX == x + 1 && std::abs(nextY - last) <= 1) {
-                    // The step on to the next column lights (x, last) alone, as a step of
-                    // a row down does; the pen then goes on from the next point.
-                    pen.LineTo(x, last + 1);
-                    pen.MoveTo(nextX, nextY);
-                } else {
-                    pen.LineTo(nextX, nextY);
-                }
-                previousY = nextY;
-                k = b + 1;
-                continue;
+        const int b = ends[size_t(i)];
+        const ColumnRows& q = answers[size_t(i)];
+        if (!q.walk) {
+            // Here previousY is q's row of point k (the answers follow the same rule).
+            nextX = centre(b + 1);
+            if (nextX == x + 1) {
+                // The step on to the next column lights its rows of column x and then those
+                // of the next (OneColumnOn), whose runs it meets.
+                const OneColumnStep step = OneColumnOn(q.last, q.next);
+                pen.Run(x, std::min(q.low, step.low), std::max(q.high, step.high));
+                if (step.nextLow <= step.nextHigh)
+                    pen.Run(nextX, step.nextLow, step.nextHigh);
+                pen.Place(nextX, q.next);
+            } else {
+                pen.Run(x, q.low, q.high);
+                pen.Place(x, q.last);
+                pen.LineTo(nextX, q.next);
             }
+            previousY = q.next;
+            k = b + 1;
+            continue;
         }
         // Point by point: steps k .. b (the last one on to the next column).
         for (const int to = std::min(b, n - 1); k <= to; ++k) {

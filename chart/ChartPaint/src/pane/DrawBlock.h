@@ -1330,7 +1330,9 @@ public:
         int last = -1;
         std::vector<int> ends;
     };
-    const std::vector<int>* LineColumnEnds(const IndicaCentres& centre, int last) const;
+    // Kept for layouts whose centres follow from IndicaCentres' members alone; others are
+    // found into own.
+    const std::vector<int>& LineColumnEnds(const IndicaCentres& centre, int last, std::vector<int>& own) const;
     mutable std::optional<LineColumns> m_LineColumns;
     // The base an object's values are shown in percent of: its own base ratio value, in a
     // block with a price object the compare base for price-scale objects without one;

@@ -133,20 +133,8 @@ void CDrawBlock::DrawIndicaLine(CObjectIndex* obj, CObjectElement* elm, int bSel
         if (batch.Direct() && !flat && w < SHARED_COLUMN_WIDTH) {
             // Written straight into the picture in one colour, bars sharing pixel columns:
             // column by column.
-            // The columns come in the walk's order: each answer is the next end kept.
-            const std::vector<int>* ends = LineColumnEnds(centre, n);
-            size_t column = 0;
-            int columnStart = 0;
-            const auto columnEnd = [&](int k, int x) {
-                if (ends && column < ends->size() && k == columnStart) {
-                    const int end = (*ends)[column++];
-                    columnStart = end + 1;
-                    return end;
-                }
-                ends = nullptr;
-                return centre.ColumnEnd(k, x, n);
-            };
-            dense_line::WalkColumns(lines, values, n, linear, centre, columnEnd, sparse);
+            std::vector<int> own;
+            dense_line::WalkColumns(lines, values, n, linear, centre, LineColumnEnds(centre, n, own), sparse);
         } else {
             std::vector<int> rows(size_t(n) + 1);
             std::vector<int> centres(size_t(n) + 2);

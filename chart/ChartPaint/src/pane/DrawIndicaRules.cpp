@@ -86,21 +86,27 @@ int CDrawBlock::IndicaCentres::ColumnEnd(int rel, int x, int last) const
     return rel;
 }
 
-const std::vector<int>* CDrawBlock::LineColumnEnds(const IndicaCentres& centre, int last) const
+const std::vector<int>& CDrawBlock::LineColumnEnds(const IndicaCentres& centre, int last, std::vector<int>& own) const
 {
-    if (!centre.SelfContained() || last < 0)
-        return nullptr;
-    if (m_LineColumns && m_LineColumns->last == last && m_LineColumns->layout == centre.Layout())
-        return &m_LineColumns->ends;
-    LineColumns columns{centre.Layout(), last, {}};
     // The walk's own order: a column begins at the point after the last one's end.
-    for (int k = 0; k < last;) {
-        const int end = centre.ColumnEnd(k, centre(k), last);
-        columns.ends.push_back(end);
-        k = end + 1;
+    const auto find = [&](std::vector<int>& ends) {
+        ends.clear();
+        for (int k = 0; k < last;) {
+            const int end = centre.ColumnEnd(k, centre(k), last);
+            ends.push_back(end);
+            k = end + 1;
+        }
+    };
+    if (!centre.SelfContained()) {
+        find(own);
+        return own;
     }
+    if (m_LineColumns && m_LineColumns->last == last && m_LineColumns->layout == centre.Layout())
+        return m_LineColumns->ends;
+    LineColumns columns{centre.Layout(), last, {}};
+    find(columns.ends);
     m_LineColumns = std::move(columns);
-    return &m_LineColumns->ends;
+    return m_LineColumns->ends;
 }
 
 double CDrawBlock::IndicaPercentBase(const CObjectIndex& obj) const

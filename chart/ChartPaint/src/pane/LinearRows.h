@@ -39,12 +39,32 @@ struct LinearRows {
     struct Scale {
         double max, range, h, fill, margin, base, sign, first, last;
         int top;
-        int operator()(double v) const
+        int operator()(double v) const { return Row(Offset(v)); }
+        // A value's offset from top before it is brought within the band and cut to a row.
+        double Offset(double v) const
         {
             const double p = base + sign * ((max - v) / range);
-            double offset = h * p * fill + margin;
+            return h * p * fill + margin;
+        }
+        int Row(double offset) const
+        {
             offset = std::isnan(offset) ? last : offset;
             return int(std::max(first, std::min(offset, last))) + top;
+        }
+        // Whether an offset lies more than a row inside the band (WellInside).
+        bool Inside(double offset) const { return offset > first + 1.0 && offset < last - 1.0; }
+        // How far, at most and with a wide margin, an offset within twice the band's reach of
+        // top taken with the range's reciprocal (a division's result within 2^-53 of itself,
+        // each later step rounded alike) lies from the one Offset takes: about 30 * 2^-53 of
+        // the band's and the scale's sizes, here 2^-36 of them. Infinite where the reciprocal
+        // is no normal number.
+        double OffsetTolerance() const
+        {
+            const double reciprocal = 1.0 / range;
+            if (!(std::isnormal(reciprocal) && std::isnormal(range)))
+                return HUGE_VAL;
+            const double sizes = std::fabs(h * fill) + std::max(std::fabs(first), std::fabs(last)) + std::fabs(margin);
+            return std::ldexp(sizes + 1.0, -36);
         }
     };
     Scale Prepared() const
@@ -85,10 +105,7 @@ struct LinearRows {
     {
         if (empty || value == DBL_MAX || !std::isfinite(value))
             return false;
-        const double extent = std::max(high - low, 1);
-        const double first = low - extent - top, last = high + extent - top;
-        const double p = (invert ? 1.0 : 0.0) + (invert ? -1.0 : 1.0) * ((max - value) / (max - min));
-        const double offset = double(height) * p * fill + margin;
-        return offset > first + 1.0 && offset < last - 1.0;
+        const Scale scale = Prepared();
+        return scale.Inside(scale.Offset(value));
     }
 };
