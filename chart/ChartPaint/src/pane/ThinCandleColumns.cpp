@@ -211,12 +211,7 @@ std::optional<std::pair<int, int>> ThinCandleColumns::Draw(LineBatch& lines) con
             aboveCount = above.size();
             belowCount = 0;
         }
-        const auto line = [&](const Piece& run) {
-            if (run.colour)
-                lines.Line(x, run.from, x, run.to + 1, *run.colour);
-            else
-                lines.Line(x, run.from, x, run.to + 1);
-        };
+        const auto line = [&](const Piece& run) { lines.Column(x, run.from, run.to, run.colour); };
         const Piece& top = aboveCount > 0 ? above[aboveCount - 1] : below[0];
         Piece run = top;
         const auto add = [&](const Piece& p) {
