@@ -6,9 +6,11 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -735,6 +737,167 @@ TEST(PacketMemory, WindowExtremesAreThoseOfAPlainScanOverRandomStores)
             for (int a = 0; a < 1 + t * 40; ++a)
                 store.AddBasic(bar(last + 1 + a));
             ExpectExtremesOfWindows(store, random, std::string(c.name) + " append " + std::to_string(t));
+        }
+    }
+}
+
+// A scan of many bars keeps each block's extremes; every way the store's values are written
+// afterwards must leave the next scans with the plain scan's answer. Each case first scans
+// the whole store (the blocks' extremes kept), writes, and compares windows of every size.
+TEST(PacketMemory, KeptBlockExtremesFollowEveryWriteOfTheStore)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    std::mt19937 random(2051);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    // Values with gaps, ties (few levels), NaN, infinities and signed zeros now and then.
+    auto value = [&](bool specials) {
+        const double u = unit(random);
+        if (u < 0.1)
+            return E;
+        if (specials && u < 0.14) {
+            const double special[] = {nan, inf, -inf, 0.0, -0.0};
+            return special[random() % 5];
+        }
+        return double(int(unit(random) * 40) - 20);
+    };
+    auto bar = [&](int i, bool specials) {
+        tagPacketCoreData b = Bar(20240101 + i, 1000);
+        b.dHigh = value(specials);
+        b.dLow = value(specials);
+        return b;
+    };
+    auto at = [&](const CPacketMemory& store) {
+        return int(random() % unsigned(std::max(store.GetPacketSize(), 1)));
+    };
+    // A value far above (below) the rest: it becomes the window's extreme where it lands.
+    auto extreme = [&] { return random() % 2 ? 1e6 + double(random() % 3) : -1e6 - double(random() % 3); };
+    using Write = std::function<void(CPacketMemory&)>;
+    const std::pair<const char*, Write> writes[] = {
+        {"SetValue in the middle", [&](CPacketMemory& s) { s.SetValue(PDT_HIGH, at(s), extreme()); }},
+        {"Update of the last bar (a tick)", [&](CPacketMemory& s) { s.Update(PDT_LOW, extreme()); }},
+        {"Update to empty", [&](CPacketMemory& s) { s.Update(at(s), PDT_HIGH, E); }},
+        {"Update to NaN", [&](CPacketMemory& s) { s.Update(at(s), PDT_LOW, nan); }},
+        {"UpdateAdd", [&](CPacketMemory& s) { s.UpdateAdd(PDT_HIGH, at(s), 5e5); }},
+        {"UpdateSum of the last bar", [&](CPacketMemory& s) { s.UpdateSum(PDT_LOW, -3e5, -1); }},
+        {"UpdatePrev", [&](CPacketMemory& s) { s.UpdatePrev(PDT_HIGH, extreme()); }},
+        {"UpdateLastAvail", [&](CPacketMemory& s) { s.UpdateLastAvail(PDT_LOW, extreme()); }},
+        {"UpdateBasic of the last bar",
+         [&](CPacketMemory& s) {
+             tagPacketCoreData b = bar(1, true);
+             b.dHigh = extreme();
+             s.UpdateBasic(b);
+         }},
+        {"UpdateBasic at a bar", [&](CPacketMemory& s) { s.UpdateBasic(at(s), bar(2, true)); }},
+        {"SetBasic at a bar",
+         [&](CPacketMemory& s) {
+             tagPacketCoreData b = bar(3, false);
+             b.dLow = extreme();
+             s.SetBasic(at(s), b);
+         }},
+        {"UpdateLastAvailBasic", [&](CPacketMemory& s) { s.UpdateLastAvailBasic(bar(4, true)); }},
+        {"VShiftBasic at a bar", [&](CPacketMemory& s) { s.VShiftBasic(at(s), 7e5); }},
+        {"VShiftBasicRatio at a bar", [&](CPacketMemory& s) { s.VShiftBasicRatio(at(s), -4e4, 2); }},
+        {"VShift of a column", [&](CPacketMemory& s) { s.VShift(PDT_HIGH, 3.0); }},
+        {"VShiftRatio at a bar", [&](CPacketMemory& s) { s.VShiftRatio(at(s), PDT_LOW, 1e5); }},
+        {"AddBasic", [&](CPacketMemory& s) { s.AddBasic(bar(s.GetPacketSize(), true)); }},
+        {"AddBasic of an extreme",
+         [&](CPacketMemory& s) {
+             tagPacketCoreData b = bar(s.GetPacketSize(), false);
+             b.dHigh = 2e6;
+             s.AddBasic(b);
+         }},
+        {"Add column by column",
+         [&](CPacketMemory& s) {
+             s.Add(PDT_HIGH, extreme(), 0);
+             s.Add(PDT_LOW, extreme(), 1);
+         }},
+        {"AccumAdd", [&](CPacketMemory& s) { s.AccumAdd(PDT_HIGH, 9e5, 1); }},
+        {"size cut back, then bars appended over kept blocks",
+         [&](CPacketMemory& s) {
+             // The first bars appended go where kept blocks lie, the later ones make those
+             // blocks whole in the windows again.
+             s.SetPacketSize(s.GetPacketSize() - 700);
+             for (int k = 0; k < 600; ++k) {
+                 tagPacketCoreData b = bar(s.GetPacketSize(), false);
+                 if (k < 3) {
+                     b.dHigh = 3e6 + k;
+                     b.dLow = -3e6 - k;
+                 }
+                 s.AddBasic(b);
+             }
+         }},
+        {"AddLastBasic", [&](CPacketMemory& s) { s.AddLastBasic(); }},
+        {"AddLastAvailBasic", [&](CPacketMemory& s) { s.AddLastAvailBasic(bar(5, true)); }},
+        {"AddShiftBasic", [&](CPacketMemory& s) { s.AddShiftBasic(bar(6, true), 1); }},
+        {"InsertBasic in the middle", [&](CPacketMemory& s) { s.InsertBasic(at(s), bar(7, true), 0); }},
+        {"Insert into a column", [&](CPacketMemory& s) { s.Insert(PDT_LOW, at(s), extreme(), 0); }},
+        {"RemoveBasic in the middle", [&](CPacketMemory& s) { s.RemoveBasic(at(s), 300); }},
+        {"Remove from a column", [&](CPacketMemory& s) { s.Remove(PDT_HIGH, at(s), 40, 0); }},
+        {"RemoveLeftBasic", [&](CPacketMemory& s) { s.RemoveLeftBasic(517); }},
+        {"RemoveRightBasic", [&](CPacketMemory& s) { s.RemoveRightBasic(600); }},
+        {"Replace", [&](CPacketMemory& s) { s.Replace(PDT_HIGH, 7.0, 8e5); }},
+        {"Trim", [&](CPacketMemory& s) { s.Trim(PDT_LOW, 0, s.GetPacketSize() - 1, -3.0, 0); }},
+        {"Swap", [&](CPacketMemory& s) { s.SwapBasic(at(s), at(s)); }},
+        {"Shift", [&](CPacketMemory& s) { s.ShiftBasic(1, 300); }},
+        {"ReversePacket", [&](CPacketMemory& s) { s.ReversePacket(); }},
+        {"Fill", [&](CPacketMemory& s) { s.Fill(PDT_LOW, 4.0); }},
+        {"CopyValues",
+         [&](CPacketMemory& s) {
+             // The values are read at the positions they go to.
+             std::vector<double> values(size_t(s.GetPacketSize()), -0.0);
+             const int from = at(s);
+             for (int k = from; k < std::min(from + 5, s.GetPacketSize()); ++k)
+                 values[size_t(k)] = k == from + 2 ? nan : extreme();
+             s.CopyValues(PDT_HIGH, values.data(), from, from + 5);
+         }},
+        {"written through the column's pointer",
+         [&](CPacketMemory& s) {
+             double* high = s.GetPacket(PDT_HIGH);
+             for (int k = 0; k < 3; ++k)
+                 high[at(s)] = extreme();
+         }},
+        {"written through element access",
+         [&](CPacketMemory& s) {
+             s.SetPacketDataType(PDT_LOW);
+             s[at(s)] = extreme();
+         }},
+        {"cleared and filled again",
+         [&](CPacketMemory& s) {
+             s.ClearPacket();
+             for (int i = 0; i < 1500; ++i)
+                 s.AddBasic(bar(i, false));
+         }},
+        {"copied from another store",
+         [&](CPacketMemory& s) {
+             CPacketMemory other;
+             other.ResetPacket(PST_OHLC);
+             for (int i = 0; i < 2200; ++i)
+                 other.AddBasic(bar(i, true));
+             s.CopyPacket(other);
+         }},
+        {"assigned", [&](CPacketMemory& s) {
+             CPacketMemory other = s;
+             other.SetValue(PDT_HIGH, at(other), 5e6);
+             s = other;
+         }},
+    };
+    for (const bool specials : {false, true}) {
+        for (const auto& [name, write] : writes) {
+            CPacketMemory store;
+            store.ResetPacket(PST_OHLC);
+            const int bars = 1024 * 3 + int(random() % 700);
+            for (int i = 0; i < bars; ++i)
+                store.AddBasic(bar(i, specials));
+            const std::string what = std::string(name) + (specials ? " (specials)" : "");
+            // Twice: the second write meets blocks whose extremes the scans after the first kept.
+            for (int round = 0; round < 2; ++round) {
+                double max, min;
+                store.GetMaxMinValue(0, -1, PDT_HIGH, max, min, 0, 0);
+                store.GetMaxMinValue(0, -1, PDT_LOW, max, min, 0, 0);
+                write(store);
+                ExpectExtremesOfWindows(store, random, what + " round " + std::to_string(round));
+            }
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "platform/Export.h"
 
 #include <algorithm>
+#include <atomic>
 
 // One bar: date-time, open, high, low, close, volume, extra (columns 0 to 6).
 struct tagPacketCoreData {
@@ -316,6 +317,11 @@ private:
     bool hasColumn(int type) const { return type >= 0 && type < PACKET_COLUMN_COUNT && m_pPacket[type].exists(); }
     double* column(int type) { return hasColumn(type) ? m_pPacket[type].data() : nullptr; }
     const double* column(int type) const { return hasColumn(type) ? m_pPacket[type].data() : nullptr; }
+    // Write access for the one value at index of the column (its block's kept extremes go).
+    double* columnForOne(int type, int index)
+    {
+        return hasColumn(type) ? m_pPacket[type].dataForOne(index) : nullptr;
+    }
     double columnValue(int type, int index) const;
     int columnLastAvailIndex(int type) const;
     void createStructColumns(int count);
@@ -380,6 +386,9 @@ private:
     int m_nMaxPacketSize = 0;  // capacity of every column
     int m_nPacketSize = 0;     // number of bars
     int m_nRealPacketSize = 0;
+    // At least the bars any column's kept block extremes cover: a bar written at or past it
+    // (an append) gives up nothing.
+    mutable std::atomic<int> m_keptBars{0};
     int m_nMaxPacketIndex[PACKET_COLUMN_COUNT];
     int m_nMinPacketIndex[PACKET_COLUMN_COUNT];
     int m_nMaxPacketIndexEx[PACKET_COLUMN_COUNT];

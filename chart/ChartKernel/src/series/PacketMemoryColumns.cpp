@@ -42,7 +42,7 @@ int CPacketMemory::Add(ENPacketDataType type, double value, int grow)
     const int position = prepareColumnAppend(type, grow);
     if (position < 0)
         return m_nPacketSize;
-    column(type)[position] = value;
+    columnForOne(type, position)[position] = value;
     finishColumnAppend(position, grow);
     return m_nPacketSize;
 }
@@ -173,7 +173,7 @@ int CPacketMemory::AddReverse(ENPacketDataType type, double value, int position,
             ReAllocPacket(m_nMaxPacketSize, 1);
     }
     reserveColumns(std::max(position, m_nPacketSize + 1));
-    column(type)[position - 1] = value;
+    columnForOne(type, position - 1)[position - 1] = value;
     if (grow == 1) {
         m_nEndIndex = m_nPacketSize;
         ++m_nPacketSize;
@@ -190,7 +190,7 @@ int CPacketMemory::AccumAdd(ENPacketDataType type, double value, int grow)
     const int position = prepareColumnAppend(type, grow);
     if (position < 0)
         return m_nPacketSize;
-    double& slot = column(type)[position];
+    double& slot = columnForOne(type, position)[position];
     slot = (IsEmptyValue(slot) ? 0.0 : slot) + value;
     finishColumnAppend(position, grow);
     return m_nPacketSize;
@@ -315,7 +315,7 @@ int CPacketMemory::Swap(ENPacketDataType type, int i, int j)
 {
     if (!hasColumn(type) || !CheckBoundaryRange(i) || !CheckBoundaryRange(j))
         return 0;
-    std::swap(column(type)[i], column(type)[j]);
+    std::swap(columnForOne(type, i)[i], columnForOne(type, j)[j]);
     return 1;
 }
 
@@ -331,7 +331,7 @@ int CPacketMemory::Update(int index, ENPacketDataType type, double value)
 {
     if (!hasColumn(type) || !CheckBoundaryRange(index))
         return 0;
-    column(type)[index] = value;
+    columnForOne(type, index)[index] = value;
     return 1;
 }
 
@@ -344,7 +344,7 @@ int CPacketMemory::UpdateAdd(ENPacketDataType type, int index, double value)
 {
     if (!hasColumn(type) || !CheckBoundaryRange(index))
         return 0;
-    column(type)[index] += value;
+    columnForOne(type, index)[index] += value;
     return 1;
 }
 
@@ -366,7 +366,7 @@ int CPacketMemory::UpdateLastAvail(ENPacketDataType type, double value)
     const int index = columnLastAvailIndex(type);
     if (index < 0)
         return 0;
-    column(type)[index] = value;
+    columnForOne(type, index)[index] = value;
     return 1;
 }
 
@@ -381,7 +381,7 @@ double CPacketMemory::UpdateSum(ENPacketDataType type, double value, int positio
         position = m_nPacketSize - 1;
     if (!hasColumn(type) || !CheckBoundaryRange(position))
         return CHART_EMPTY_VALUE;
-    return column(type)[position] += value;
+    return columnForOne(type, position)[position] += value;
 }
 
 double CPacketMemory::UpdatePrevSum(ENPacketDataType type, double value)
@@ -389,7 +389,7 @@ double CPacketMemory::UpdatePrevSum(ENPacketDataType type, double value)
     const int position = m_nPacketSize - 2;
     if (!hasColumn(type) || !CheckBoundaryRange(position))
         return CHART_EMPTY_VALUE;
-    return column(type)[position] += value;
+    return columnForOne(type, position)[position] += value;
 }
 
 int CPacketMemory::SetValue(ENPacketDataType type, int index, double value)
@@ -443,7 +443,7 @@ void CPacketMemory::VShift(int index, ENPacketDataType type, double delta)
 {
     if (delta == 0 || !hasColumn(type) || !CheckBoundaryRange(index))
         return;
-    column(type)[index] += delta;
+    columnForOne(type, index)[index] += delta;
     m_nVShiftIndex = index;
 }
 
@@ -452,7 +452,7 @@ void CPacketMemory::VShiftRatio(int index, ENPacketDataType type, double ratio)
     if (ratio == 0 || !hasColumn(type) || !CheckBoundaryRange(index))
         return;
     // A missing value stays missing: multiplying the empty marker would make it a number.
-    double& value = column(type)[index];
+    double& value = columnForOne(type, index)[index];
     if (!IsEmptyValue(value))
         value *= ratio;
     m_nVShiftIndex = index;

@@ -22,7 +22,11 @@ bool CPacketMemory::scanColumnExtremes(int from, int to, int type, int& maxIndex
     min = none.minValue;
     if (!hasColumn(type) || from < 0 || m_nPacketSize < 1 || to >= m_nPacketSize)
         return false;
-    const series::Extremes found = series::scanExtremes(column(type), from, to);
+    const series::Extremes found = series::scanExtremesKept(m_pPacket[type], from, to);
+    const int kept = m_pPacket[type].keptValues();
+    int seen = m_keptBars.load(std::memory_order_relaxed);
+    while (kept > seen && !m_keptBars.compare_exchange_weak(seen, kept, std::memory_order_relaxed)) {
+    }
     maxIndex = found.maxIndex;
     max = found.maxValue;
     minIndex = found.minIndex;

@@ -62,10 +62,17 @@ tagPacketCoreDataExtra extraOf(const Fields& fields)
 
 void CPacketMemory::writeRecord(int index, const double* fields, int count, int skipType)
 {
-    for (int c = 0; c < std::min(count, PACKET_COLUMN_COUNT); ++c) {
-        if (double* values = m_pPacket[c].data(); values && c != skipType)
-            values[index] = fields[c];
+    const int columns = std::min(count, PACKET_COLUMN_COUNT);
+    // An append writes past every kept block: no column needs to look.
+    if (index >= m_keptBars.load(std::memory_order_relaxed)) {
+        for (int c = 0; c < columns; ++c)
+            if (double* values = m_pPacket[c].dataPastKept(); values && c != skipType)
+                values[index] = fields[c];
+        return;
     }
+    for (int c = 0; c < columns; ++c)
+        if (double* values = m_pPacket[c].dataForOne(index); values && c != skipType)
+            values[index] = fields[c];
 }
 
 void CPacketMemory::readRecord(int index, double* fields, int count) const
@@ -143,7 +150,8 @@ void CPacketMemory::addLastRecord(int count)
     const int position = prepareAppend();
     for (int c = 0; c < count; ++c) {
         if (hasColumn(c))
-            m_pPacket[c].data()[position] = position > 0 ? m_pPacket[c].data()[position - 1] : CHART_EMPTY_VALUE;
+            m_pPacket[c].dataForOne(position)[position] =
+                position > 0 ? std::as_const(m_pPacket[c]).data()[position - 1] : CHART_EMPTY_VALUE;
     }
     m_nEndIndex = position;
     m_nPacketSize = position + 1;
@@ -396,7 +404,7 @@ int CPacketMemory::updateLastAvailRecord(const double* fields, int count)
     for (int c = 0; c < count; ++c) {
         const int index = columnLastAvailIndex(c);
         if (index >= 0)
-            m_pPacket[c].data()[index] = fields[c];
+            m_pPacket[c].dataForOne(index)[index] = fields[c];
     }
     return 1;
 }
@@ -531,7 +539,7 @@ void CPacketMemory::vshiftRecordAt(int index, double delta, int count)
         return;
     for (int c = 0; c < count; ++c) {
         if (hasColumn(c))
-            m_pPacket[c].data()[index] += delta;
+            m_pPacket[c].dataForOne(index)[index] += delta;
     }
     m_nVShiftIndex = index;
 }
@@ -579,7 +587,7 @@ void CPacketMemory::VShiftBasicRatio(int index, double value, int operation)
     for (int c = PDT_OPEN; applies && c <= PDT_CLOSE; ++c) {
         if (!hasColumn(c))
             continue;
-        double& price = m_pPacket[c].data()[index];
+        double& price = m_pPacket[c].dataForOne(index)[index];
         if (IsEmptyValue(price))
             continue;
         switch (operation) {

@@ -1,6 +1,7 @@
 #include "series/SeriesAlgorithms.h"
 
 #include "ChartKernel/SeriesStorage.h"
+#include "ChartKernel/ValueExtremes.h"
 
 #include <algorithm>
 #include <climits>
@@ -203,15 +204,10 @@ int firstEqual(const double* values, int from, int to, double value)
     return to;
 }
 
-} // namespace
 
-// Block by block: a block's extremes in one tight pass, and only a block whose highest lies
-// above (lowest below) what came before is searched for the first bar holding it, so the
-// result is the plain scan's, index and value. The value is read back from that bar (0.0
-// and -0.0 compare equal, the first of them is the one kept).
-Extremes scanExtremes(const double* values, int from, int to)
+// Block by block over [from, to] in blocks of kScanBlock from `from` on, into result.
+void scanBlocks(const double* values, int from, int to, Extremes& result)
 {
-    Extremes result;
     for (int start = from; start <= to; start += kScanBlock) {
         const int end = std::min(to, start + kScanBlock - 1);
         double high, low;
@@ -231,6 +227,95 @@ Extremes scanExtremes(const double* values, int from, int to)
             result.minValue = values[result.minIndex];
         }
     }
+}
+
+// One whole block of kept extremes into result, the same steps as scanBlocks takes for it;
+// what the block lacks (its extremes, the first position of one) is found and kept.
+void takeKeptBlock(const double* values, int start, SeriesBlockExtremes& block, Extremes& result)
+{
+    const int end = start + kScanBlock - 1;
+    if (block.state == SeriesBlockExtremes::Unknown) {
+        bool any;
+        const bool ordered = blockExtremes(values + start, kScanBlock, block.high, block.low, any);
+        block.highIndex = -1;
+        block.lowIndex = -1;
+        block.state = !ordered ? SeriesBlockExtremes::HoldsNan
+                      : any    ? SeriesBlockExtremes::Known
+                               : SeriesBlockExtremes::OnlyEmpty;
+    }
+    if (block.state == SeriesBlockExtremes::HoldsNan) {
+        scanInOrder(values, start, end, result);
+        return;
+    }
+    if (block.state == SeriesBlockExtremes::OnlyEmpty)
+        return;
+    if (result.maxIndex < 0 || block.high > result.maxValue) {
+        if (block.highIndex < 0) {
+            block.highIndex = firstEqual(values, start, end, block.high);
+            block.highValue = values[block.highIndex];
+        }
+        result.maxIndex = block.highIndex;
+        result.maxValue = block.highValue;
+    }
+    if (result.minIndex < 0 || block.low < result.minValue) {
+        if (block.lowIndex < 0) {
+            block.lowIndex = firstEqual(values, start, end, block.low);
+            block.lowValue = values[block.lowIndex];
+        }
+        result.minIndex = block.lowIndex;
+        result.minValue = block.lowValue;
+    }
+}
+
+// Ranges of fewer whole blocks are scanned: keeping costs more than it saves there.
+constexpr int kKeptBlocksAtLeast = 4;
+
+} // namespace
+
+// Block by block: a block's extremes in one tight pass, and only a block whose highest lies
+// above (lowest below) what came before is searched for the first bar holding it, so the
+// result is the plain scan's, index and value. The value is read back from that bar (0.0
+// and -0.0 compare equal, the first of them is the one kept). The result does not depend on
+// where the blocks begin: a block without NaN gives the first of its highest (lowest) values
+// when it lies above (below) what came before, as the plain scan's steps through it do, and a
+// block with a NaN is scanned in order.
+Extremes scanExtremes(const double* values, int from, int to)
+{
+    Extremes result;
+    scanBlocks(values, from, to, result);
+    return result;
+}
+
+bool AvailableExtremes(const double* values, int count, double& high, double& low, bool& any)
+{
+    if (count <= 0) {
+        high = -__builtin_inf();
+        low = __builtin_inf();
+        any = false;
+        return true;
+    }
+    return blockExtremes(values, count, high, low, any);
+}
+
+Extremes scanExtremesKept(const SeriesStorage& storage, int from, int to)
+{
+    static_assert(SeriesStorage::kExtremesBlock == kScanBlock);
+    const double* values = storage.data();
+    const int firstWhole = (from + kScanBlock - 1) / kScanBlock;
+    const int endWhole = (to + 1) / kScanBlock;
+    if (from < 0 || endWhole - firstWhole < kKeptBlocksAtLeast)
+        return scanExtremes(values, from, to);
+    std::vector<SeriesBlockExtremes>* kept = storage.acquireBlockExtremes();
+    if (!kept)
+        return scanExtremes(values, from, to);
+    if (kept->size() < static_cast<std::size_t>(endWhole))
+        kept->resize(static_cast<std::size_t>(endWhole));
+    Extremes result;
+    scanBlocks(values, from, firstWhole * kScanBlock - 1, result);
+    for (int b = firstWhole; b < endWhole; ++b)
+        takeKeptBlock(values, b * kScanBlock, (*kept)[static_cast<std::size_t>(b)], result);
+    scanBlocks(values, endWhole * kScanBlock, to, result);
+    storage.releaseBlockExtremes();
     return result;
 }
 

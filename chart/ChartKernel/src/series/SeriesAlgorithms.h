@@ -2,6 +2,8 @@
 
 #include "ChartKernel/ChartTypes.h"
 
+class SeriesStorage;
+
 // The value rules that a series (CPacket) and every column of a data store (CPacketMemory)
 // share. Each works on a plain array; the caller passes ranges that lie inside the values
 // it owns.
@@ -51,6 +53,10 @@ struct Extremes {
 };
 // Maximum and minimum of the available values in [from, to]; the first of equal extremes wins.
 Extremes scanExtremes(const double* values, int from, int to);
+// The same answer, index and value, for the values of storage: a range of many blocks takes
+// its whole blocks' extremes from those the storage keeps (found and kept on the first scan
+// after a write access) and scans only its two partial end blocks.
+Extremes scanExtremesKept(const SeriesStorage& storage, int from, int to);
 
 // Forward searches from `from` over positions below size.
 int findBetween(const double* values, int from, int size, double low, double high);

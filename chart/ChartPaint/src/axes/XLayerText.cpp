@@ -41,9 +41,13 @@ Parts PartsOf(double dateTime)
     return p;
 }
 
+// "%02d": two digits written directly for 0..99, the formatter for the rest.
 QString Two(int a)
 {
-    return QString::asprintf("%02d", a);
+    if (a < 0 || a > 99)
+        return QString::asprintf("%02d", a);
+    const QChar digits[2] = {QChar(u'0' + a / 10), QChar(u'0' + a % 10)};
+    return QString(digits, 2);
 }
 
 } // namespace
@@ -114,10 +118,11 @@ QString CXLayer::FormatText(double dateTime, int period, int format, int unit, i
     const bool minuteChanged = changed(PartMinute);
     const bool lastDateTest = m_nLastDataDate <= p.date || !changed(PartHour) || H != 15;
     const bool tenMinute = Mi % 10 == 0 && Mi != was[PartMinute];
-    const QString monthName = GetEnglishNameOfMonth(Mo);
-    const QString monthDay = Two(Mo) + QLatin1Char('/') + Two(D);
-    const QString hourMinute = Two(H) + QLatin1Char(':') + Two(Mi);
-    const QString clock = hourMinute + QLatin1Char(':') + Two(S);
+    // The texts a label may take, made only for the label that takes one (most bars get none).
+    const auto monthName = [&] { return GetEnglishNameOfMonth(Mo); };
+    const auto monthDay = [&] { return Two(Mo) + QLatin1Char('/') + Two(D); };
+    const auto hourMinute = [&] { return Two(H) + QLatin1Char(':') + Two(Mi); };
+    const auto clock = [&] { return hourMinute() + QLatin1Char(':') + Two(S); };
 
     QString text;
     if (intraday) {
@@ -126,21 +131,21 @@ QString CXLayer::FormatText(double dateTime, int period, int format, int unit, i
         case 17:
             if (lastForm) {
                 if (dayChanged || first) {
-                    text = monthDay;
+                    text = monthDay();
                 } else if (!hourChanged) {
                     if (w >= 1.0 && lastDateTest && tenMinute) {
                         if (period == 0 ? (Mi % 30 == 0 && w >= 6.0) : (w >= 6.0 || Mi % 30 == 0))
-                            text = hourMinute;
+                            text = hourMinute();
                     }
                 } else if (was[PartHour] != -1) {
                     if (w < 2.0)
                         text = Two(H);
                     else if (minuteChanged)
-                        text = ((w >= 6.0 && Mi % 10 == 0) || Mi % 30 == 0) ? hourMinute : Two(H) + QStringLiteral(":00");
+                        text = ((w >= 6.0 && Mi % 10 == 0) || Mi % 30 == 0) ? hourMinute() : Two(H) + QStringLiteral(":00");
                 }
             } else if (unit == 7) {
                 if (changed(PartMonth))
-                    text = monthDay;
+                    text = monthDay();
             } else if (unit == 9) {
                 if (changed(PartYear))
                     text = QString::asprintf("%04d", Y);
@@ -152,15 +157,15 @@ QString CXLayer::FormatText(double dateTime, int period, int format, int unit, i
                     if (hourChanged && Mi == 0)
                         text = Two(H);
                     else if ((minuteChanged || hourChanged) && Mi % 30 == 0)
-                        text = hourMinute;
+                        text = hourMinute();
                 }
             } else {
-                text = changed(PartMonth) ? monthDay : Two(D);
+                text = changed(PartMonth) ? monthDay() : Two(D);
             }
             break;
         case 10:
             if (first || emphasis)
-                text = monthDay;
+                text = monthDay();
             else if (changed(PartMonth))
                 text = Two(Mo);
             else if (dayChanged)
@@ -186,12 +191,12 @@ QString CXLayer::FormatText(double dateTime, int period, int format, int unit, i
             break;
         case 15:
         case 16: {
-            const QString shown = format == 15 ? hourMinute : clock;
+            const auto shown = [&] { return format == 15 ? hourMinute() : clock(); };
             if (hourChanged || first || emphasis || (format == 16 && last)) {
-                text = shown;
+                text = shown();
             } else if (w >= 1.0 && lastDateTest && tenMinute) {
                 if ((w >= 6.0 && period > 0) || (w < 6.0 && period == 0) || (Mi % 30 == 0 && w < 6.0 && period != 0))
-                    text = shown;
+                    text = shown();
             }
             break;
         }
@@ -202,10 +207,10 @@ QString CXLayer::FormatText(double dateTime, int period, int format, int unit, i
                     text = period == 3 ? date : (period == 2 ? date + QLatin1Char(':') + Two(Mi) : date + QLatin1Char(':') + Two(Mi) + QLatin1Char(':') + Two(S));
                 }
             } else if (changed(PartHour) || first) {
-                text = clock;
+                text = clock();
             } else if (w > 0.4 && minuteChanged) {
                 if (w <= 0.8 ? Mi == 30 : (Mi % 10 == 0 && Mi != 0))
-                    text = clock;
+                    text = clock();
             }
             break;
         default:
@@ -217,7 +222,7 @@ QString CXLayer::FormatText(double dateTime, int period, int format, int unit, i
             if (changed(PartYear) || first)
                 text = QString::asprintf("%04d", Y);
             else if (changed(PartMonth))
-                text = monthDay;
+                text = monthDay();
             break;
         case 1:
             if (changed(PartYear) || first)
@@ -240,22 +245,22 @@ QString CXLayer::FormatText(double dateTime, int period, int format, int unit, i
         case 5:
             if (first || last || changed(PartYear)) {
                 if (m_bVertical)
-                    text = QStringLiteral("%1 %2").arg(monthName, QString::asprintf("%04d", Y));
+                    text = QStringLiteral("%1 %2").arg(monthName(), QString::asprintf("%04d", Y));
                 else if (first || last)
-                    text = QStringLiteral("%1/%2-%3").arg(monthName, Two(D), QString::asprintf("%04d", Y));
+                    text = QStringLiteral("%1/%2-%3").arg(monthName(), Two(D), QString::asprintf("%04d", Y));
                 else
-                    text = QStringLiteral("%1-%2").arg(monthName, QString::asprintf("%04d", Y));
+                    text = QStringLiteral("%1-%2").arg(monthName(), QString::asprintf("%04d", Y));
             } else if (changed(PartMonth)) {
-                text = monthName;
+                text = monthName();
             }
             break;
         case 6:
             if (changed(PartMonth) || first)
-                text = monthDay;
+                text = monthDay();
             break;
         case 7:
             if (changed(PartMonth) || first)
-                text = monthName + QLatin1Char('/') + Two(D);
+                text = monthName() + QLatin1Char('/') + Two(D);
             break;
         case 8:
             if (changed(PartYear)) {
@@ -264,7 +269,7 @@ QString CXLayer::FormatText(double dateTime, int period, int format, int unit, i
                 if (changed(PartMonth))
                     text = Two(Mo);
                 else if (showWeek == 1 && was[PartWeek] != -1 && changed(PartWeek))
-                    text = monthDay;
+                    text = monthDay();
             }
             break;
         case 18:

@@ -7,6 +7,7 @@
 #include "ChartDataStore/ObjectIndex.h"
 #include "ChartKernel/GlobalMemDC.h"
 #include "ChartKernel/PacketMemory.h"
+#include "ChartKernel/ValueExtremes.h"
 #include "ChartKernel/ValueFormat.h"
 #include "platform/GdiPaintPart.h"
 #include "platform/GdiPen.h"
@@ -214,20 +215,15 @@ std::optional<int> CDrawBlock::OrderedBarsEdge(const CPacketMemory& bars, ENPack
             end = mid;
     }
     const ColumnReader values(bars, column);
-    double high = -INFINITY, lowest = INFINITY;
-    bool any = false, nan = false;
-    for (int i = from; i < end; ++i) {
-        const double v = values(i);
-        nan |= v != v;
-        if (v == DBL_MAX)
-            continue;
-        any = true;
-        high = std::max(high, v);
-        lowest = std::min(lowest, v);
-    }
+    // The bars past the column's values read as empty.
+    const int first = std::max(from, 0), final = std::min(end - 1, values.readable - 1);
+    double high, lowest;
+    bool any;
+    if (!series::AvailableExtremes(final >= first ? values.data + first : nullptr, final - first + 1, high, lowest, any))
+        return std::nullopt;
     if (!any)
-        return nan ? std::nullopt : std::optional<int>(-1);
-    if (nan || !std::isfinite(high) || !std::isfinite(lowest))
+        return -1;
+    if (!std::isfinite(high) || !std::isfinite(lowest))
         return std::nullopt;
     const int y = rows(upper != rows.invert ? high : lowest);
     if (y < m_rcBlock.top || y > m_rcBlock.bottom)

@@ -10,6 +10,7 @@
 #include "ChartDataStore/ObjectIndex.h"
 #include "ChartKernel/ColorUtil.h"
 #include "ChartKernel/PacketMemory.h"
+#include "ChartKernel/ValueExtremes.h"
 #include "platform/GdiPen.h"
 
 #include <algorithm>
@@ -400,18 +401,13 @@ void CDrawBlock::DrawThinVolumeColumns(int start, int end, const ColumnReader& v
     for (int a = start; a <= end;) {
         const int x = lefts(a - start);
         const int b = lefts.LastInColumn(a - start, end - start) + start;
-        double high = -INFINITY, low = INFINITY;
-        bool any = false, nan = false;
-        for (int i = a; i <= b; ++i) {
-            const double v = volumes(i);
-            if (v == DBL_MAX)
-                continue;
-            any = true;
-            nan |= v != v;
-            high = std::max(high, v);
-            low = std::min(low, v);
-        }
-        if (nan) {
+        // The bars past the column's values read as empty.
+        const int from = std::max(a, 0), to = std::min(b, volumes.readable - 1);
+        double high, low;
+        bool any;
+        const bool ordered =
+            series::AvailableExtremes(to >= from ? volumes.data + from : nullptr, to - from + 1, high, low, any);
+        if (!ordered) {
             // Every bar's rows, as the walk over every bar gives them.
             for (int i = a; i <= b; ++i)
                 if (const double v = volumes(i); v != DBL_MAX)
