@@ -37,21 +37,6 @@ BarColours BarColours::Of(const CObjectElement& e)
 
 // ---- candles
 
-CandleSetChooser::CandleSetChooser(const CPacketMemory& series, int compareType, int sameType)
-    : m_series(series), m_compareType(compareType), m_sameType(sameType), m_reference(DBL_MAX)
-{
-}
-
-bool CandleSetChooser::HasReference() const
-{
-    return m_reference != DBL_MAX;
-}
-
-void CandleSetChooser::SetReference(double value)
-{
-    m_reference = value;
-}
-
 // A close (or open) equal to the reference: the last change before decides. The value
 // before the first bar is the missing marker, above any price, so a history without a
 // change counts as fallen.
@@ -79,7 +64,7 @@ int CandleSetChooser::SameByEarlierCloses(int index) const
     return 1;
 }
 
-BarColourSet CandleSetChooser::Choose(int index, double open, double close)
+BarColourSet CandleSetChooser::ChooseOther(int index, double open, double close)
 {
     const bool flat = open == close;
     int same = 0;
@@ -111,14 +96,6 @@ BarColourSet CandleSetChooser::Choose(int index, double open, double close)
     if (flat && m_body == 0 && m_sameType == SAME_OWN_COLOUR)
         return BarColourSet::Same;
     return BarColourSet::None;
-}
-
-void CandleSetChooser::Passed(double open, double close)
-{
-    if (m_compareType == COMPARE_CLOSE)
-        m_reference = close;
-    else if (m_compareType == COMPARE_OPEN)
-        m_reference = open;
 }
 
 // ---- OHLC and triangle bars

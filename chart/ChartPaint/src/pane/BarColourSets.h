@@ -3,6 +3,7 @@
 #include "platform/GdiTypes.h"
 
 #include <array>
+#include <cfloat>
 
 class CObjectElement;
 class CPacketMemory;
@@ -36,16 +37,43 @@ struct BarColours {
 // otherwise the bar keeps the set of the bar before.
 class CandleSetChooser {
 public:
-    CandleSetChooser(const CPacketMemory& series, int compareType, int sameType);
+    CandleSetChooser(const CPacketMemory& series, int compareType, int sameType)
+        : m_series(series), m_compareType(compareType), m_sameType(sameType), m_reference(DBL_MAX)
+    {
+    }
 
-    bool HasReference() const;
-    void SetReference(double value);
-    // The set of bar index with these open and close (converted as drawn).
-    BarColourSet Choose(int index, double open, double close);
+    bool HasReference() const { return m_reference != DBL_MAX; }
+    void SetReference(double value) { m_reference = value; }
+    // The set of bar index with these open and close (converted as drawn). The usual bar, a
+    // body against a reference it differs from, is worked out here without a branch on its
+    // set (bars of a dense chart go up and down at random); the others by ChooseOther.
+    BarColourSet Choose(int index, double open, double close)
+    {
+        const double compared = m_compareType == COMPARE_CLOSE ? close : open;
+        if (open != close && HasReference() && (m_compareType == COMPARE_OPEN || m_compareType == COMPARE_CLOSE)
+            && (compared > m_reference || compared < m_reference)) {
+            const bool rising = close > open;
+            m_body = rising ? 1 : -1;
+            static constexpr BarColourSet sets[2][2] = {{BarColourSet::Dn, BarColourSet::DnUp},
+                                                        {BarColourSet::UpDn, BarColourSet::Up}};
+            return sets[compared > m_reference][rising];
+        }
+        return ChooseOther(index, open, close);
+    }
     // After the bar: the reference becomes its close (type 1) or open (type 0).
-    void Passed(double open, double close);
+    void Passed(double open, double close)
+    {
+        if (m_compareType == COMPARE_CLOSE)
+            m_reference = close;
+        else if (m_compareType == COMPARE_OPEN)
+            m_reference = open;
+    }
 
 private:
+    static constexpr int COMPARE_OPEN = 0;
+    static constexpr int COMPARE_CLOSE = 1;
+
+    BarColourSet ChooseOther(int index, double open, double close);
     int TieAgainstEarlierBars(int index) const;
     int SameByEarlierCloses(int index) const;
 

@@ -20,6 +20,10 @@ public:
     }
     // Whether the rows taken are one run (or none).
     bool OneRun() const { return !m_bits; }
+    // While they are one run: whether no row is taken, and the run's first and last rows.
+    bool Empty() const { return m_low > m_high; }
+    int Low() const { return m_low; }
+    int High() const { return m_high; }
     // Whether rows low..high may be taken as things stand: they join the run taken, or the
     // rows are kept as bits. Otherwise ToBits first.
     bool Joins(int low, int high) const { return m_bits || m_low > m_high || (low <= m_high + 1 && high >= m_low - 1); }
@@ -31,6 +35,12 @@ public:
         m_words.assign(size_t(bottom - top + 1 + 63) / 64, 0);
         for (int r = m_low; r <= m_high; ++r)
             Set(r);
+    }
+    // Takes rows low..high that join the one run taken (OneRun, not Empty), with no call.
+    void Widen(int low, int high)
+    {
+        m_low = std::min(m_low, low);
+        m_high = std::max(m_high, high);
     }
     // Whether rows low..high are all taken.
     bool Covers(int low, int high) const
