@@ -1,7 +1,7 @@
 // A live tick on a chart of elements (three-line break, point and figure, Renko, Kagi, the
-// polyline; every element in view or fixed-width columns; alone, with the moving averages and
-// with their region box) drawn by the chart area's real-time path: the picture after every tick is the
-// full redraw's of the same state, pixel for pixel, whether the tick left the elements, moved
+// polyline; every element in view or fixed-width columns; alone, with the moving averages (of
+// one-pixel or wide lines) and with their region box) drawn by the chart area's real-time path:
+// the picture after every tick is the full redraw's of the same state, pixel for pixel, whether the tick left the elements, moved
 // the newest one, took one back, turned the direction or came with a new bar; the usual tick
 // is drawn by the partial redraw of the newest elements alone, and a tick whose title texts
 // change their widths is drawn by it too.
@@ -38,7 +38,7 @@ namespace {
 // property's bar sizing), the newest three quarters of the elements in view, each in a column
 // of the pane's fixed width.
 struct SpecialTickChart {
-    SpecialTickChart(int kind, bool withAverages, bool regionBox, bool fixedColumns)
+    SpecialTickChart(int kind, bool withAverages, bool regionBox, bool fixedColumns, bool wideAverages = false)
         : host(RootFile(QStringLiteral("sample/Data/Chart")), user.path(), QStringLiteral("0")),
           fixed(fixedColumns)
     {
@@ -59,8 +59,12 @@ struct SpecialTickChart {
             // their region box over the newest elements or without.
             averages = pane.AddFMIndicaObj(ENObjectYScaleType(0), QString::fromUtf8("가격이동평균"), -1, 0, 0, 0);
             for (CObjectIndex* object : pane.GetCalcBlock(0)->m_arrObject)
-                if (!regionBox && object->GetObjectKindType() == OBJECT_KIND_INDICATOR)
-                    object->SetMARegionBox(-1);
+                if (object->GetObjectKindType() == OBJECT_KIND_INDICATOR) {
+                    if (!regionBox)
+                        object->SetMARegionBox(-1);
+                    for (int k = 0; wideAverages && k < object->GetObjElementCount(); ++k)
+                        object->GetObjElement(k)->SetLineWeight(3);
+                }
             pane.Calculate();
         }
         Fit();
@@ -103,6 +107,9 @@ struct KindCase {
     // Fixed-width columns: the elements and the averages' points laid out by the columns'
     // width, not by the pane's slots.
     bool fixedColumns = false;
+    // The averages' lines three pixels wide: their partial redraw keeps the lines whose pen
+    // reaches into the part from beside it.
+    bool wideAverages = false;
 };
 
 std::string KindName(const KindCase& c)
@@ -112,7 +119,8 @@ std::string KindName(const KindCase& c)
                        : c.kind == 13 ? "Renko"
                        : c.kind == 14 ? "Kagi"
                                       : "Polyline";
-    return std::string(name) + (c.fixedColumns ? "InFixedColumns" : "") + (c.averages ? "WithAverages" : "")
+    return std::string(name) + (c.fixedColumns ? "InFixedColumns" : "") + (c.wideAverages ? "WithWideAverages" : "")
+           + (c.averages && !c.wideAverages ? "WithAverages" : "")
            + (c.regionBox ? "AndRegionBox" : "");
 }
 
@@ -128,7 +136,8 @@ class SpecialLastBarPartIncremental : public ::testing::TestWithParam<KindCase> 
 // and new bars; after each, the real-time path's picture against the full redraw's.
 TEST_P(SpecialLastBarPartIncremental, EveryTickFromTheChangedBarGivesTheFullRedrawsPicture)
 {
-    SpecialTickChart chart(GetParam().kind, GetParam().averages, GetParam().regionBox, GetParam().fixedColumns);
+    SpecialTickChart chart(GetParam().kind, GetParam().averages, GetParam().regionBox, GetParam().fixedColumns,
+                           GetParam().wideAverages);
     ASSERT_TRUE(chart.loaded);
     ASSERT_TRUE(chart.Pane().IsAnalysisChart());
     ASSERT_EQ(chart.Pane().GetCalcBlock(0)->m_bFixedColumnWidth, GetParam().fixedColumns ? 1 : 0);
@@ -279,7 +288,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, SpecialLastBarPartIncremental,
                                            KindCase{16, true, true}, KindCase{10, true, false, true},
                                            KindCase{11, true, false, true}, KindCase{13, true, false, true},
                                            KindCase{14, true, false, true}, KindCase{16, true, false, true},
-                                           KindCase{13, true, true, true}, KindCase{11, false, false, true}),
+                                           KindCase{13, true, true, true}, KindCase{11, false, false, true},
+                                           KindCase{10, true, false, false, true}, KindCase{14, true, true, false, true}),
                          [](const ::testing::TestParamInfo<KindCase>& info) { return KindName(info.param); });
 
 } // namespace

@@ -7,9 +7,15 @@
 #include "ChartDataStore/ObjectElement.h"
 #include "ChartDataStore/ObjectIndex.h"
 #include "ChartKernel/PacketMemory.h"
+#include "platform/GdiPaintPart.h"
+
+#include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -42,6 +48,39 @@ int LineLastIndex(const CObjectIndex& obj, const CObjectElement& elm, int last)
     return last;
 }
 
+// The pairs first..last whose lines can reach a partial redraw's part, as runs of pairs. A run
+// whose columns of bar centres (any row) miss the part is left out whole, halving the runs
+// that meet it; a run of a few pairs is also left out where the box of its columns and its
+// rows misses the part. Each test takes the pen's width around the box. The last pair is always
+// kept.
+template<typename ColumnsOutside, typename BoxOutside>
+void PairRunsInPart(int first, int last, const ColumnsOutside& columnsOutside, const BoxOutside& boxOutside,
+                    std::vector<std::pair<int, int>>& runs)
+{
+    constexpr int FewPairs = 16;
+    const auto keep = [&runs](int a, int b) {
+        if (!runs.empty() && runs.back().second + 1 == a)
+            runs.back().second = b;
+        else
+            runs.emplace_back(a, b);
+    };
+    const auto walk = [&](auto&& self, int a, int b) -> void {
+        if (columnsOutside(a, b))
+            return;
+        if (b - a < FewPairs) {
+            if (!boxOutside(a, b))
+                keep(a, b);
+            return;
+        }
+        const int mid = a + (b - a) / 2;
+        self(self, a, mid);
+        self(self, mid + 1, b);
+    };
+    if (last > first)
+        walk(walk, first, last - 1);
+    keep(last, last);
+}
+
 } // namespace
 
 void CCalcBlock::DrawIndicaLine(CObjectIndex* pObj, CObjectElement* pElm, int bSelected)
@@ -65,20 +104,84 @@ void CCalcBlock::DrawIndicaLine(CObjectIndex* pObj, CObjectElement* pElm, int bS
     // from the first bar with a value).
     int x0 = 0;
     int x1 = 0;
-    WalkIndicaPairs(*series, first, last - 1, [&](int k, double v0, double v1, bool restart) {
+    int lastLine = -1; // the pair of the last line drawn
+    const auto pairLine = [&](int k, double v0, double v1, bool restart) {
         if (restart || !column) {
             x0 = CalcXCenterPos(k);
             x1 = CalcXCenterPos(k + 1);
         }
         const int y0 = IndicaYPos(range.Shown(v0), range.max, range.min, 0);
         const int y1 = IndicaYPos(range.Shown(v1), range.max, range.min, 0);
-        if (x0 != x1 || y0 != y1)
+        if (x0 != x1 || y0 != y1) {
             Line(m_pDC, x0, y0, x1, y1);
+            lastLine = first + k;
+        }
         if (column) {
             x0 = x1;
             x1 += pitch;
         }
-    });
+    };
+    // A partial redraw walks only the pairs whose lines can reach its part. Each pair places its
+    // own centres apart from column mode, where they step on from the previous pair.
+    if (!column && HasPaintPart(m_pDC) && last - 1 > first) {
+        const long long reach = static_cast<long long>(std::ceil(m_pDC->pen().widthF())) + 2;
+        constexpr long long AnyRow = 1LL << 40;
+        // Bar centres step left to right, so the lines of pairs a..b lie within the centres
+        // of bars a and b + 1.
+        const auto columnsOutside = [&](int a, int b) {
+            const long long left = CalcXCenterPos(a - first);
+            const long long right = CalcXCenterPos(b + 1 - first);
+            return left <= right && OutsidePaintPart(m_pDC, left - reach, -AnyRow, right + reach, AnyRow);
+        };
+        // A row grows or falls with its value on a linear scale, so the lines of pairs a..b lie
+        // within the rows of their least and greatest values.
+        const auto boxOutside = [&](int a, int b) {
+            if (m_bLogScale)
+                return false;
+            double least = DBL_MAX;
+            double most = -DBL_MAX;
+            for (int i = a; i <= b + 1; ++i) {
+                const double v = series->GetValue(PDT_CLOSE, i);
+                if (v == DBL_MAX)
+                    continue;
+                if (!std::isfinite(v))
+                    return false;
+                least = std::min(least, v);
+                most = std::max(most, v);
+            }
+            if (least == DBL_MAX)
+                return true; // no pair with both values: nothing is drawn
+            const int ya = IndicaYPos(range.Shown(least), range.max, range.min, 0);
+            const int yb = IndicaYPos(range.Shown(most), range.max, range.min, 0);
+            const long long left = CalcXCenterPos(a - first);
+            const long long right = CalcXCenterPos(b + 1 - first);
+            return left <= right
+                   && OutsidePaintPart(m_pDC, left - reach, std::min(ya, yb) - reach, right + reach,
+                                       std::max(ya, yb) + reach);
+        };
+        std::vector<std::pair<int, int>> runs;
+        PairRunsInPart(first, last - 1, columnsOutside, boxOutside, runs);
+        for (const auto& [a, b] : runs)
+            WalkIndicaPairs(*series, a, b, pairLine);
+        // Where the last pair draws no line, the painter's position is the end of the last
+        // line the whole walk would draw: one of the pairs left out is passed over instead.
+        for (int i = last - 2; lastLine != last - 1 && i > lastLine; --i) {
+            const double v0 = series->GetValue(PDT_CLOSE, i);
+            const double v1 = series->GetValue(PDT_CLOSE, i + 1);
+            if (v0 == DBL_MAX || v1 == DBL_MAX)
+                continue;
+            const int xa = CalcXCenterPos(i - first);
+            const int xb = CalcXCenterPos(i + 1 - first);
+            const int ya = IndicaYPos(range.Shown(v0), range.max, range.min, 0);
+            const int yb = IndicaYPos(range.Shown(v1), range.max, range.min, 0);
+            if (xa != xb || ya != yb) {
+                MovePastLine(m_pDC, xa, ya, xb, yb);
+                break;
+            }
+        }
+    } else {
+        WalkIndicaPairs(*series, first, last - 1, pairLine);
+    }
     if (bSelected == 1)
         DrawIndicaSelectMark(pObj, pElm, range.max, range.min, column ? m_dColumnWidth : CalcXWidth(0), 0);
 }
