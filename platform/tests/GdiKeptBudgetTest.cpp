@@ -20,11 +20,30 @@
 #include <random>
 #include <vector>
 
-#if defined(__GLIBC__)
+#if defined(__SANITIZE_ADDRESS__)
+#include <cstddef>
+// The sanitizer's runtime gives it; its header does not come with every compiler.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#define KEPT_TEST_HEAP 1
+#elif defined(__GLIBC__)
 #include <malloc.h>
+#define KEPT_TEST_HEAP 1
 #endif
 
 namespace {
+
+#if defined(KEPT_TEST_HEAP)
+// The bytes the heap has handed out and not taken back: the sanitizer's allocator stands in for
+// the C library's under the address sanitizer, so it is asked there.
+long long HeapInUse()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return static_cast<long long>(__sanitizer_get_current_allocated_bytes());
+#else
+    return static_cast<long long>(mallinfo2().uordblks);
+#endif
+}
+#endif
 
 using platform_test::PrepareTextPainter;
 
@@ -153,13 +172,13 @@ TEST(KeptDrawing, WhatIsKeptStaysWithinTheBudgetOverALongStreamOfTexts)
     // heap: with every table cleared (the fonts' tables replaced along the stream among them),
     // nothing is left counted, and the heap gives back about what was counted.
     const long long held = KeptDrawingBytes();
-#if defined(__GLIBC__)
-    const long long inUse = static_cast<long long>(mallinfo2().uordblks);
+#if defined(KEPT_TEST_HEAP)
+    const long long inUse = HeapInUse();
 #endif
     SetKeptDrawingBudget(kBudget);
     EXPECT_EQ(KeptDrawingBytes(), 0);
-#if defined(__GLIBC__)
-    const long long freed = inUse - static_cast<long long>(mallinfo2().uordblks);
+#if defined(KEPT_TEST_HEAP)
+    const long long freed = inUse - HeapInUse();
     EXPECT_GT(freed, held * 3 / 4);
     EXPECT_LT(freed, held * 5 / 4);
 #endif
