@@ -414,6 +414,14 @@ bool DirectRectangle(QPainter* dc, const RECT& rect)
     if (outline && right == left && bottom == top)
         return true;
     pixels.KeepWithin(left, top, right, bottom);
+    // A solid brush in the pen's own colour: the inside and the four edges are one block.
+    if (outline && fill && !patterned) {
+        const std::uint32_t value = pixels.Value(pen.color());
+        if (value == pixels.Value(brush.color())) {
+            pixels.Fill(left, top, right, bottom, value);
+            return true;
+        }
+    }
     if (patterned)
         pattern.Fill(pixels, left, top, right - 1, bottom - 1);
     else if (fill)

@@ -110,3 +110,48 @@ TEST(GdiShapes, PatternRectanglesAreThePaintersOwnPixels)
         }
     }
 }
+
+// Solid rectangles, with the pen in the brush's colour (drawn as one block) and in another:
+// the same pixels as the rectangle's inside drawn without the pen and then its outline
+// drawn without the brush.
+TEST(GdiShapes, SolidRectanglesWithAPenAreTheirInsideAndThenTheirOutline)
+{
+    const std::vector<QRect> clips[] = {{}, {QRect(6, 4, 30, 25)},
+                                        {QRect(0, 0, 17, 12), QRect(24, 5, 11, 33), QRect(4, 30, 50, 4)}};
+    const QColor fillColour(120, 60, 230);
+    const QPen pens[] = {QPen(fillColour, 1), QPen(fillColour, 0), QPen(QColor(200, 30, 60), 1)};
+    std::mt19937 random(20270102);
+    for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+        for (const std::vector<QRect>& clip : clips) {
+            for (const QPen& pen : pens) {
+                for (int k = 0; k < 12; ++k) {
+                    const PainterSetup setup{"solid", QPoint(int(random() % 9) - 4, int(random() % 9) - 4),
+                                             QPoint(0, 0), clip};
+                    const int left = int(random() % 70) - 12, top = int(random() % 56) - 10;
+                    const RECT rect{left, top, left + 1 + int(random() % 30), top + 1 + int(random() % 30)};
+                    const std::uint32_t seed = random();
+                    QImage ours = NoiseCanvas(format, seed), plain = NoiseCanvas(format, seed);
+                    {
+                        QPainter dc(&ours);
+                        Prepare(dc, setup, pen, QBrush(fillColour), Qt::TransparentMode);
+                        SetClipParts(dc, setup.clip);
+                        Rectangle(&dc, rect);
+                    }
+                    {
+                        QPainter dc(&plain);
+                        Prepare(dc, setup, QPen(Qt::NoPen), QBrush(fillColour), Qt::TransparentMode);
+                        SetClipParts(dc, setup.clip);
+                        Rectangle(&dc, rect);
+                        dc.setPen(pen);
+                        dc.setBrush(Qt::NoBrush);
+                        Rectangle(&dc, rect);
+                    }
+                    ASSERT_TRUE(ours == plain)
+                        << "pen width " << pen.widthF() << ", clip rectangles " << clip.size() << ", format "
+                        << int(format) << ", rect " << rect.left << "," << rect.top << " - " << rect.right << ","
+                        << rect.bottom << ", shift " << setup.shift.x() << "," << setup.shift.y();
+                }
+            }
+        }
+    }
+}
