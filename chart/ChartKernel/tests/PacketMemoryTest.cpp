@@ -948,6 +948,28 @@ TEST(PacketMemory, ClearPacket)
     EXPECT_EQ(deleted.GetValue(PDT_CLOSE, 2), 5);
 }
 
+// Two stores alike: size, indices, capacity, every column's readable values, room and values.
+namespace {
+
+void ExpectSameStore(CPacketMemory& run, CPacketMemory& one, const std::string& what)
+{
+    EXPECT_EQ(run.GetPacketSize(), one.GetPacketSize()) << what;
+    EXPECT_EQ(run.GetMaxPacketSize(), one.GetMaxPacketSize()) << what;
+    EXPECT_EQ(run.GetBlockCount(), one.GetBlockCount()) << what;
+    EXPECT_EQ(run.GetStartIndex(), one.GetStartIndex()) << what;
+    EXPECT_EQ(run.GetEndIndex(), one.GetEndIndex()) << what;
+    for (int c = 0; c < PACKET_COLUMN_COUNT; ++c) {
+        int readableOne = 0, readableRun = 0;
+        one.ColumnValues(ENPacketDataType(c), &readableOne);
+        run.ColumnValues(ENPacketDataType(c), &readableRun);
+        EXPECT_EQ(readableRun, readableOne) << what << ", column " << c;
+        EXPECT_EQ(run.ColumnRoom(ENPacketDataType(c)), one.ColumnRoom(ENPacketDataType(c))) << what << ", column " << c;
+        EXPECT_EQ(Column(run, ENPacketDataType(c)), Column(one, ENPacketDataType(c))) << what << ", column " << c;
+    }
+}
+
+} // namespace
+
 // A run of values appended at once leaves the store as the same values appended one by one:
 // size, indices, capacity, every column's values and room, from stores empty or holding bars,
 // of every structure, into a column inside the structure or outside it.
@@ -976,20 +998,46 @@ TEST(PacketMemory, AddValuesEqualsAddingEachValue)
                                      + " bars, column " + std::to_string(s.column) + ", " + std::to_string(count)
                                      + " values";
             EXPECT_EQ(sizeRun, sizeOne) << what;
-            EXPECT_EQ(run.GetPacketSize(), one.GetPacketSize()) << what;
-            EXPECT_EQ(run.GetMaxPacketSize(), one.GetMaxPacketSize()) << what;
-            EXPECT_EQ(run.GetBlockCount(), one.GetBlockCount()) << what;
-            EXPECT_EQ(run.GetStartIndex(), one.GetStartIndex()) << what;
-            EXPECT_EQ(run.GetEndIndex(), one.GetEndIndex()) << what;
-            for (int c = 0; c < PACKET_COLUMN_COUNT; ++c) {
-                int readableOne = 0, readableRun = 0;
-                one.ColumnValues(ENPacketDataType(c), &readableOne);
-                run.ColumnValues(ENPacketDataType(c), &readableRun);
-                EXPECT_EQ(readableRun, readableOne) << what << ", column " << c;
-                EXPECT_EQ(run.ColumnRoom(ENPacketDataType(c)), one.ColumnRoom(ENPacketDataType(c)))
-                    << what << ", column " << c;
-                EXPECT_EQ(Column(run, ENPacketDataType(c)), Column(one, ENPacketDataType(c))) << what << ", column " << c;
+            ExpectSameStore(run, one, what);
+        }
+    }
+}
+
+// A run of bar records appended at once leaves the store as AddBasic of each record: the same
+// stores and lengths as above, with random records (empty values among them).
+TEST(PacketMemory, AddBasicsEqualsAddingEachRecord)
+{
+    const struct {
+        ENPacketStructType structure;
+        int bars;
+    } stores[] = {{PST_CLOSE, 0},    {PST_CLOSE, 1},        {PST_OHLC, 0},      {PST_OHLCV, 37},
+                  {PST_ALL, 5},      {PST_DATETIME_CLOSE, 2}, {PST_OHLCV_EXTRA, 1000}, {PST_CLOSE, 1024},
+                  {PST_OHLCV, 1500}, {PST_ALL, 0}};
+    std::mt19937 random(205);
+    std::uniform_real_distribution<double> value(-50.0, 50.0);
+    const auto field = [&] { return random() % 9 == 0 ? CHART_EMPTY_VALUE : value(random); };
+    for (const auto& s : stores) {
+        for (const int count : {0, 1, 2, 7, 255, 256, 257, 1023, 1024, 1025, 3000, 3071, 10000}) {
+            CPacketMemory one = StoreOf(s.structure, s.bars);
+            CPacketMemory run = StoreOf(s.structure, s.bars);
+            std::vector<tagPacketCoreData> records(static_cast<size_t>(count));
+            for (tagPacketCoreData& r : records) {
+                r.dDateTime = field();
+                r.dOpen = field();
+                r.dHigh = field();
+                r.dLow = field();
+                r.dClose = field();
+                r.dVolume = field();
+                r.dExtra = field();
             }
+            int sizeOne = one.GetPacketSize();
+            for (const tagPacketCoreData& r : records)
+                sizeOne = one.AddBasic(r);
+            const int sizeRun = run.AddBasics(records.data(), count);
+            const std::string what = "structure " + std::to_string(s.structure) + ", " + std::to_string(s.bars)
+                                     + " bars, " + std::to_string(count) + " records";
+            EXPECT_EQ(sizeRun, sizeOne) << what;
+            ExpectSameStore(run, one, what);
         }
     }
 }

@@ -169,6 +169,9 @@ public:
     // Bar records: the Basic forms work on columns 0 to 6, the Extra forms on 0 to 8, each
     // on the columns that exist.
     int AddBasic(const tagPacketCoreData& record);
+    // As AddBasic(records[k]) for k = 0..count-1, the same store after; the growth checks run
+    // only where the storage there already ends (a strategy's marks, a record a bar).
+    int AddBasics(const tagPacketCoreData* records, int count);
     int AddExtra(const tagPacketCoreDataExtra& record);
     int AddBasicReverse(const tagPacketCoreData& record, int position);
     int AddExtraReverse(const tagPacketCoreDataExtra& record, int position);

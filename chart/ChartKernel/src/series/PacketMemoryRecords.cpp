@@ -100,6 +100,37 @@ int CPacketMemory::AddBasic(const tagPacketCoreData& record)
     return m_nPacketSize;
 }
 
+int CPacketMemory::AddBasics(const tagPacketCoreData* records, int count)
+{
+    int room = 0;
+    bool grown = false;
+    for (int k = 0; k < count; ++k) {
+        const tagPacketCoreData& record = records[k];
+        if (room <= 0) {
+            room = appendsWithoutGrowth();
+            if (room < count - k && !grown && m_nPacketSize > 0) {
+                // Grown once to what the appends one by one leave, not copied at every doubling.
+                growForAppends(count - k);
+                grown = true;
+                room = appendsWithoutGrowth();
+            }
+        }
+        if (room <= 0) {
+            AddBasic(record);
+            continue;
+        }
+        // Inside the room the boundary check and the columns' reservation have nothing to do.
+        const double fields[] = {record.dDateTime, record.dOpen,   record.dHigh, record.dLow,
+                                 record.dClose,    record.dVolume, record.dExtra};
+        const int position = m_nPacketSize;
+        writeRecord(position, fields, kBasic);
+        m_nEndIndex = position;
+        m_nPacketSize = position + 1;
+        --room;
+    }
+    return m_nPacketSize;
+}
+
 int CPacketMemory::AddExtra(const tagPacketCoreDataExtra& record)
 {
     const Fields fields = fieldsOf(record);

@@ -14,6 +14,9 @@
 
 #include <QWidget>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 // A bar mark of a strategy element: the mark in the date-time and the close column.
@@ -81,14 +84,20 @@ void CBasicBlock::MarkStrategySide(CObjectIndex& object, const COptimizer& optim
     const CPacket& exitDates = optimizer.GetTradeColumn(side, COptimizer::TC_EXIT_DATE);
     const CPacket& exitPrices = optimizer.GetTradeColumn(side, COptimizer::TC_EXIT_PRICE);
     const CPacketMemory* main = m_PacketMemory[0];
+    // A record a bar for each element, appended as one run.
+    std::vector<tagPacketCoreData> entries, exits;
+    entries.reserve(size_t(std::max(m_PacketTotSize, 0)));
+    exits.reserve(entries.capacity());
     int bar = 0;
     for (int t = 0; t < kinds.GetPacketSize() && main; ++t) {
+        const double entryDate = entryDates.GetValue(t);
+        const double exitDate = exitDates.GetValue(t);
         for (int j = bar; j < m_PacketTotSize; ++j) {
             const double dateTime = main->GetValue(PDT_DATETIME, j);
-            const bool entered = dateTime == entryDates.GetValue(t);
-            const bool exited = dateTime == exitDates.GetValue(t);
-            entryMarks->AddBasic(StrategyMark(entered ? 1.0 : 0.0, entered ? 1.0 : 0.0));
-            exitMarks->AddBasic(exited ? ExitMark(int(kinds.GetValue(t)), exitPrices.GetValue(t)) : StrategyMark(0.0, 0.0));
+            const bool entered = dateTime == entryDate;
+            const bool exited = dateTime == exitDate;
+            entries.push_back(StrategyMark(entered ? 1.0 : 0.0, entered ? 1.0 : 0.0));
+            exits.push_back(exited ? ExitMark(int(kinds.GetValue(t)), exitPrices.GetValue(t)) : StrategyMark(0.0, 0.0));
             if (exited) {
                 bar = j + 1;
                 break;
@@ -96,10 +105,13 @@ void CBasicBlock::MarkStrategySide(CObjectIndex& object, const COptimizer& optim
             bar = j + 1;
         }
     }
-    for (int j = entryMarks->GetPacketSize(); j < m_PacketTotSize; ++j) {
-        entryMarks->AddBasic(StrategyMark(0.0, 0.0));
-        exitMarks->AddBasic(StrategyMark(0.0, 0.0));
+    const int start = entryMarks->GetPacketSize() + int(entries.size());
+    for (int j = start; j < m_PacketTotSize; ++j) {
+        entries.push_back(StrategyMark(0.0, 0.0));
+        exits.push_back(StrategyMark(0.0, 0.0));
     }
+    entryMarks->AddBasics(entries.data(), int(entries.size()));
+    exitMarks->AddBasics(exits.data(), int(exits.size()));
 }
 
 int CBasicBlock::CalcFMOptimaResult(CObjectIndex* object, CCalculator*, int dataCount)

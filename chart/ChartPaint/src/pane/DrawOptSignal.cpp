@@ -260,13 +260,14 @@ void CDrawBlock::DrawOptSignal(CObjectIndex* pObj, CObjectElement* pElm, int nEl
     CRect previousRect;
     double previousType = 0.0;
     double previousValue = DBL_MAX;
-    int x = CalcXCenterPos(0, 0);
     // The marks, one a signal bar, change no clip: it is read once for all of them.
     const DirectClipHold held(m_pDC);
-    for (int i = start; i <= last; x = NextBarCenter(x, i - start), ++i) {
+    for (int i = start; i <= last; ++i) {
         const double value = series->GetValue(PDT_CLOSE, i);
         if (!IsStrategySignal(value))
             continue;
+        // Only a signal bar's centre is needed: the bars between are passed over.
+        const int x = StrategyBarX(i - start);
         // A mark whose price is missing has nowhere to stand: it is left out, not drawn at the
         // empty value's height.
         int y = 0;
