@@ -48,7 +48,7 @@ public:
     // HTCLIENT, HTCAPTION or HTNOWHERE for a point in window coordinates.
     int HitTest(QPoint point) const;
     // The background a child (or the dialog itself) is drawn on; invalid for the default.
-    QColor CtlColor(const QWidget* widget) const;
+    QColor CtlColor(const QWidget* widget) const; // test seam
 
 protected:
     void paintEvent(QPaintEvent* event) override;

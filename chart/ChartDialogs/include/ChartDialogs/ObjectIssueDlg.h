@@ -41,9 +41,9 @@ public:
     CColourPicker* BackColour() const { return m_back; } // test seam
     CColourPicker* TextColour() const { return m_text; }
     QComboBox* FontCombo() const { return m_font; }
-    QComboBox* StyleCombo() const { return m_style; }
-    QComboBox* SizeCombo() const { return m_size; }
-    QComboBox* PositionCombo() const { return m_position; }
+    QComboBox* StyleCombo() const { return m_style; } // test seam
+    QComboBox* SizeCombo() const { return m_size; } // test seam
+    QComboBox* PositionCombo() const { return m_position; } // test seam
     // Whether the system folder's settings allow editing the common list.
     bool GetSystemMode() const;
 

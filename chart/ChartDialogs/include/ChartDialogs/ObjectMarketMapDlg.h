@@ -30,7 +30,7 @@ public:
 
     BOOL OnInitDialog() override;
 
-    CReportListCtrl* DepthList() const { return m_depths; }
+    CReportListCtrl* DepthList() const { return m_depths; } // test seam
     CColourPicker* SelectColour() const { return m_selectColour; }
     CLineStyleComboBox* SelectStyle() const { return m_selectStyle; }
     CLineThickComboBox* SelectWidth() const { return m_selectWidth; }

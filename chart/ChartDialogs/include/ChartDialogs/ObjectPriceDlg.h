@@ -36,7 +36,7 @@ public:
 
     BOOL OnInitDialog() override;
 
-    CReportListCtrl* PresetList() const { return m_list; }
+    CReportListCtrl* PresetList() const { return m_list; } // test seam
     QComboBox* Combo() const { return m_combo; }
 
 protected:

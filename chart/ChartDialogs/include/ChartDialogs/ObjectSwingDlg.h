@@ -31,9 +31,9 @@ public:
     // The turn value a period type starts with: 0.1 (tick) ... 15 (month); 5 for another.
     static double DefaultTurnValue(int periodType);
 
-    CReportListCtrl* TurnList() const { return m_turns; }
-    CColourPicker* TurnColour() const { return m_turnColour; }
-    QComboBox* TurnMark() const { return m_turnMark; }
+    CReportListCtrl* TurnList() const { return m_turns; } // test seam
+    CColourPicker* TurnColour() const { return m_turnColour; } // test seam
+    QComboBox* TurnMark() const { return m_turnMark; } // test seam
     CColourPicker* LineColour() const { return m_lineColour; }
     CLineStyleWeightCombo* LineStyle() const { return m_lineStyle; }
     QComboBox* Period() const { return m_period; }
